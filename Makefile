@@ -1,0 +1,73 @@
+# Orvana: `make run` builds and starts the app, `make test` runs every test, `make bench`
+# prints the performance ratios. Each first installs whatever is missing.
+SHELL := /bin/bash
+.DEFAULT_GOAL := run
+
+BUILD      := build
+NATIVE     := $(BUILD)/native
+WEB        := $(BUILD)/web
+HOST       := $(NATIVE)/orvana
+JOBS       ?= $(shell nproc)
+
+APT_PACKAGES := build-essential cmake pkg-config git ca-certificates nodejs \
+	libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev libsqlite3-dev sqlite3 nlohmann-json3-dev \
+	libgtest-dev libgmock-dev libbenchmark-dev \
+	webkit2gtk-driver xvfb xauth x11-apps imagemagick \
+	gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad \
+	fonts-noto-core woff2
+
+.PHONY: run test bench build deps apt-deps npm-deps native web clean
+
+## Set-up ---------------------------------------------------------------------------
+
+deps: apt-deps npm-deps
+
+apt-deps:
+	@missing=""; \
+	for p in $(APT_PACKAGES); do \
+		dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+		echo "Installing:$$missing"; \
+		apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing; \
+	fi
+	@command -v npm >/dev/null || (apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq npm)
+
+npm-deps: node_modules/.package-lock.json
+
+node_modules/.package-lock.json: package.json package-lock.json
+	npm ci --no-audit --no-fund
+	@touch $@
+
+## Build ----------------------------------------------------------------------------
+
+build: deps native
+
+$(NATIVE)/CMakeCache.txt: CMakeLists.txt
+	cmake -S . -B $(NATIVE) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+
+# Tools first, then the course, the web application, and the host that embeds them.
+native: $(NATIVE)/CMakeCache.txt web
+	cmake --build $(NATIVE) -j$(JOBS)
+
+web: $(NATIVE)/CMakeCache.txt npm-deps
+	npx vite build --logLevel warn
+	@touch $(WEB).stamp
+
+## Commands -------------------------------------------------------------------------
+
+run: build
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then $(HOST); \
+	else echo "No display found: starting Orvana under Xvfb."; xvfb-run -a -s "-screen 0 1600x1000x24" $(HOST); fi
+
+test: build
+	cd $(NATIVE) && ctest --output-on-failure -j$(JOBS)
+	npx tsc --noEmit -p tsconfig.json
+	npx vitest run
+	npx vitest run --config tests/e2e/vitest.config.ts
+
+bench: build
+	node bench/run.mjs
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace orvana {
+
+// Maps the path of a content request ("/fonts.css?v=2", "/onboarding", "/%20x") to the key of
+// the entry that answers it. Paths that name no entry get the start page, because the page
+// routes by path and a reload on a deep path must still load the application.
+std::string resolveContentKey(std::string_view requestPath, const std::function<bool(std::string_view)>& hasKey);
+
+// Percent-decodes as UTF-8; a malformed escape stays as written and invalid UTF-8 becomes U+FFFD.
+std::string percentDecode(std::string_view text);
+
+}  // namespace orvana

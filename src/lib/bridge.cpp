@@ -1,0 +1,98 @@
+#include "bridge.hpp"
+
+#include "app_config.hpp"
+#include "bridge_script.h"
+
+namespace orvana {
+
+namespace {
+
+constexpr const char* kChannel = "orvana";
+
+std::string randomToken() {
+    std::string token;
+    for (int i = 0; i < 4; ++i) {
+        char part[9];
+        g_snprintf(part, sizeof part, "%08x", g_random_int());
+        token += part;
+    }
+    return token;
+}
+
+std::string scriptWithToken(const std::string& token) {
+    std::string script(kBridgeScript);
+    script.replace(script.find("@TOKEN@"), 7, token);
+    return script;
+}
+
+}  // namespace
+
+Bridge::Bridge(WebKitUserContentManager* manager, Handler handler)
+    : handler_(std::move(handler)), token_(randomToken()) {
+    const std::string pattern = std::string(AppConfig::origin) + "/*";
+    const char* allowList[] = {pattern.c_str(), nullptr};
+    const std::string source = scriptWithToken(token_);
+    WebKitUserScript* script = webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                      WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allowList, nullptr);
+    webkit_user_content_manager_add_script(manager, script);
+    webkit_user_script_unref(script);
+
+    webkit_user_content_manager_register_script_message_handler_with_reply(manager, kChannel, nullptr);
+    g_signal_connect(manager, "script-message-with-reply-received::orvana", G_CALLBACK(onMessage), this);
+}
+
+void Bridge::onMessage(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply, gpointer self) {
+    auto* bridge = static_cast<Bridge*>(self);
+    std::string message;
+    if (jsc_value_is_string(value)) {
+        gchar* text = jsc_value_to_string(value);
+        message = text;
+        g_free(text);
+    }
+    const CommandResult result = bridge->handle(message);
+    if (result.ok()) {
+        const std::string json = result.json().dump();
+        JSCValue* replyValue = jsc_value_new_string(jsc_value_get_context(value), json.c_str());
+        webkit_script_message_reply_return_value(reply, replyValue);
+        g_object_unref(replyValue);
+    } else {
+        webkit_script_message_reply_return_error_message(reply, result.errorMessage().c_str());
+    }
+}
+
+CommandResult Bridge::handle(const std::string& message) {
+    // Only our own top-level page holds the token.
+    const char* uri = webView_ != nullptr ? webkit_web_view_get_uri(webView_) : nullptr;
+    if (uri == nullptr || !isOwnOrigin(uri)) return CommandResult::error("Calls are accepted only from Orvana's own pages.");
+    const auto parsed = nlohmann::json::parse(message, nullptr, false);
+    if (!parsed.is_object() || !parsed.contains("token") || parsed["token"] != token_) {
+        return CommandResult::error("Calls are accepted only from Orvana's own pages.");
+    }
+    const auto nameField = parsed.find("name");
+    if (nameField == parsed.end() || !nameField->is_string()) return CommandResult::error("A call needs a command name.");
+    const std::string name = nameField->get<std::string>();
+    const auto call = parseBridgeCall(name);
+    if (!call) return CommandResult::error(unknownCallError(name));
+    const auto argsField = parsed.find("args");
+    const nlohmann::json args = argsField == parsed.end() ? nlohmann::json::object() : *argsField;
+    if (!args.is_object()) return CommandResult::error("Command " + name + ": arguments must be an object.");
+    return handler_(*call, args, name);
+}
+
+void Bridge::emit(const std::string& name, const nlohmann::json& payload) {
+    evaluate("window.__ORVANA__ && window.__ORVANA__.dispatch(" + nlohmann::json(name).dump() + ", " + payload.dump() + ");");
+}
+
+void Bridge::dispatchDomEvent(const std::string& type, const nlohmann::json& detail) {
+    evaluate("window.dispatchEvent(new CustomEvent(" + nlohmann::json(type).dump() + ", { detail: " + detail.dump() + " }));");
+}
+
+void Bridge::evaluate(const std::string& script) {
+    if (webView_ == nullptr) return;
+    const char* uri = webkit_web_view_get_uri(webView_);
+    if (uri == nullptr || !isOwnOrigin(uri)) return;
+    webkit_web_view_evaluate_javascript(webView_, script.c_str(), static_cast<gssize>(script.size()), nullptr, nullptr,
+                                        nullptr, nullptr, nullptr);
+}
+
+}  // namespace orvana

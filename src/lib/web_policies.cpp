@@ -1,0 +1,110 @@
+#include "web_policies.hpp"
+
+#include "app_config.hpp"
+#include "download_names.hpp"
+
+#include <filesystem>
+
+namespace orvana {
+
+namespace {
+
+bool requestFromOwnOrigin(WebKitWebView* webView) {
+    const char* uri = webkit_web_view_get_uri(webView);
+    return uri != nullptr && isOwnOrigin(uri);
+}
+
+gboolean onPermissionRequest(WebKitWebView* webView, WebKitPermissionRequest* request, gpointer) {
+    const bool media = WEBKIT_IS_USER_MEDIA_PERMISSION_REQUEST(request) &&
+                       !webkit_user_media_permission_is_for_display_device(WEBKIT_USER_MEDIA_PERMISSION_REQUEST(request));
+    const bool notification = WEBKIT_IS_NOTIFICATION_PERMISSION_REQUEST(request);
+    if ((media || notification) && requestFromOwnOrigin(webView)) {
+        webkit_permission_request_allow(request);
+    } else {
+        webkit_permission_request_deny(request);
+    }
+    return TRUE;
+}
+
+bool allowedInMainView(const char* uri) {
+    if (uri == nullptr) return false;
+    const std::string_view address(uri);
+    return isOwnOrigin(address) || address.starts_with("about:") || address.starts_with("blob:orvana://localhost") ||
+           address.starts_with("data:");
+}
+
+gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, gpointer) {
+    switch (type) {
+        case WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION: {
+            WebKitNavigationAction* action =
+                webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+            const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+            if (allowedInMainView(uri)) {
+                webkit_policy_decision_use(decision);
+            } else {
+                webkit_policy_decision_ignore(decision);
+            }
+            return TRUE;
+        }
+        case WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION:
+            webkit_policy_decision_ignore(decision);
+            return TRUE;
+        case WEBKIT_POLICY_DECISION_TYPE_RESPONSE:
+            return FALSE;  // default handling, which turns attachments into downloads
+    }
+    return FALSE;
+}
+
+std::filesystem::path downloadsDirectory() {
+    const char* special = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD);
+    if (special != nullptr) return special;
+    return std::filesystem::path(g_get_home_dir()) / "Downloads";
+}
+
+}  // namespace
+
+void installPermissionPolicy(WebKitWebView* webView) {
+    g_signal_connect(webView, "permission-request", G_CALLBACK(onPermissionRequest), nullptr);
+}
+
+void installNavigationPolicy(WebKitWebView* webView) {
+    g_signal_connect(webView, "decide-policy", G_CALLBACK(onDecidePolicy), nullptr);
+}
+
+void installDownloadPolicy(WebKitWebContext* context, std::function<void(const std::string& path)> onSaved) {
+    using SavedHandler = std::function<void(const std::string&)>;
+    auto* handler = new SavedHandler(std::move(onSaved));  // lives as long as the context
+    g_object_set_data_full(G_OBJECT(context), "orvana-download-handler", handler,
+                           [](gpointer data) { delete static_cast<SavedHandler*>(data); });
+
+    g_signal_connect(context, "download-started", G_CALLBACK(+[](WebKitWebContext*, WebKitDownload* download, gpointer data) {
+        webkit_download_set_allow_overwrite(download, FALSE);
+        g_signal_connect(download, "decide-destination",
+                         G_CALLBACK(+[](WebKitDownload* d, gchar* suggested, gpointer) -> gboolean {
+                             const auto directory = downloadsDirectory();
+                             std::error_code ignored;
+                             std::filesystem::create_directories(directory, ignored);
+                             const auto path = uniqueDownloadPath(directory, suggested ? suggested : "",
+                                                                  [](const std::filesystem::path& p) {
+                                                                      return std::filesystem::exists(p);
+                                                                  });
+                             webkit_download_set_destination(d, path.c_str());
+                             return TRUE;
+                         }),
+                         nullptr);
+        g_signal_connect(download, "failed", G_CALLBACK(+[](WebKitDownload* d, GError*, gpointer) {
+                             g_object_set_data(G_OBJECT(d), "orvana-failed", GINT_TO_POINTER(1));
+                         }),
+                         nullptr);
+        g_signal_connect(download, "finished", G_CALLBACK(+[](WebKitDownload* d, gpointer saved) {
+                             if (g_object_get_data(G_OBJECT(d), "orvana-failed") != nullptr) return;
+                             if (const char* destination = webkit_download_get_destination(d)) {
+                                 (*static_cast<SavedHandler*>(saved))(destination);
+                             }
+                         }),
+                         data);
+    }),
+                     handler);
+}
+
+}  // namespace orvana

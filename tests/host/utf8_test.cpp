@@ -1,0 +1,14 @@
+#include "utf8.hpp"
+
+#include <gtest/gtest.h>
+
+using orvana::utf8Lossy;
+
+TEST(Utf8Lossy, KeepsValidTextAndReplacesInvalidBytes) {
+    EXPECT_EQ(utf8Lossy("GET /callback?state=\xE0\xB8\x81"), "GET /callback?state=\xE0\xB8\x81");  // Thai ko kai
+    EXPECT_EQ(utf8Lossy("a\xFF" "b"), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(utf8Lossy("\xE0\xB8"), "\xEF\xBF\xBD");           // truncated sequence
+    EXPECT_EQ(utf8Lossy("\xC0\xAF"), "\xEF\xBF\xBD\xEF\xBF\xBD");  // overlong form
+    EXPECT_EQ(utf8Lossy("\xED\xA0\x80"), "\xEF\xBF\xBD");       // surrogate
+    EXPECT_EQ(utf8Lossy("\xF0\x9F\x98\x80"), "\xF0\x9F\x98\x80");
+}

@@ -1,0 +1,21 @@
+import { defineConfig } from 'vite';
+import react from '@vitejs/plugin-react';
+import { fileURLToPath } from 'node:url';
+
+const generated = fileURLToPath(new URL('./build/generated', import.meta.url));
+
+// The page is served from the host's content table, so every asset path is absolute
+// and nothing depends on a dev server at run time.
+export default defineConfig({
+  plugins: [react()],
+  publicDir: 'assets',
+  resolve: { alias: { '@generated': generated } },
+  worker: { format: 'es' },
+  build: {
+    outDir: 'build/web',
+    emptyOutDir: true,
+    target: 'es2022',
+    assetsInlineLimit: 0,
+    rollupOptions: { input: { index: fileURLToPath(new URL('./index.html', import.meta.url)) } },
+  },
+});

@@ -1,0 +1,11 @@
+import { defineConfig } from 'vitest/config';
+import { fileURLToPath } from 'node:url';
+
+export default defineConfig({
+  resolve: { alias: { '@generated': fileURLToPath(new URL('./build/generated', import.meta.url)) } },
+  test: {
+    include: ['{app,utils,content,course,planning,vocabulary,practice,stories,assistant,community,cloud}/**/*.test.{ts,tsx}'],
+    environment: 'node',
+    restoreMocks: true,
+  },
+});
