@@ -53,14 +53,11 @@ MainWindow createMainWindow(WebKitWebView* webView) {
     gtk_header_bar_set_decoration_layout(GTK_HEADER_BAR(headerBar), ":minimize,maximize,close");
     gtk_window_set_titlebar(GTK_WINDOW(window), headerBar);
 
-    // Sizes are of the page area: the web view has the minimum, and the default size adds the bar.
+    // Sizes are of the page area: GTK keeps a client-side title bar out of the default size,
+    // and the web view carries the minimum.
     gtk_widget_set_size_request(GTK_WIDGET(webView), MainWindowConfig::minWidth, MainWindowConfig::minHeight);
     gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(webView));
-    gtk_widget_show_all(headerBar);
-    int barMinimum = 0;
-    int barNatural = 0;
-    gtk_widget_get_preferred_height(headerBar, &barMinimum, &barNatural);
-    gtk_window_set_default_size(GTK_WINDOW(window), MainWindowConfig::width, MainWindowConfig::height + barNatural);
+    gtk_window_set_default_size(GTK_WINDOW(window), MainWindowConfig::width, MainWindowConfig::height);
 
     return MainWindow{GTK_WINDOW(window), webView};
 }

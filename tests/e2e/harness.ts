@@ -1,0 +1,208 @@
+// Starts the real Orvana binary in a real window under Xvfb, driven through WebKitWebDriver.
+// Every end-to-end test uses this: start the app, navigate, run a script, click, screenshot.
+
+import { spawn, type ChildProcess } from 'node:child_process';
+import { existsSync, mkdtempSync, mkdirSync, readFileSync, rmSync } from 'node:fs';
+import { createServer } from 'node:net';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { WebDriverSession } from './webdriver';
+
+export const HOST_BINARY = resolve(__dirname, '../../build/native/orvana');
+export const ORIGIN = 'orvana://localhost';
+
+export interface AppOptions {
+  /** Reuse a home directory (and so the web storage) of an earlier run. */
+  home?: string;
+}
+
+async function freePort(): Promise<number> {
+  return new Promise((resolvePort, reject) => {
+    const server = createServer();
+    server.listen(0, '127.0.0.1', () => {
+      const address = server.address();
+      server.close(() => (typeof address === 'object' && address ? resolvePort(address.port) : reject(new Error('no port'))));
+    });
+  });
+}
+
+async function waitFor(check: () => boolean | Promise<boolean>, what: string, limitMs = 15000): Promise<void> {
+  const deadline = Date.now() + limitMs;
+  while (Date.now() < deadline) {
+    if (await check()) return;
+    await new Promise((r) => setTimeout(r, 50));
+  }
+  throw new Error(`Timed out waiting for ${what}`);
+}
+
+function stop(child: ChildProcess | undefined): Promise<void> {
+  if (!child || child.exitCode !== null || child.signalCode !== null) return Promise.resolve();
+  return new Promise((done) => {
+    const timer = setTimeout(() => child.kill('SIGKILL'), 3000);
+    child.once('exit', () => {
+      clearTimeout(timer);
+      done();
+    });
+    child.kill('SIGTERM');
+  });
+}
+
+/** One X display for a test file. */
+export class Display {
+  private constructor(
+    readonly name: string,
+    private readonly server: ChildProcess,
+  ) {}
+
+  static async start(): Promise<Display> {
+    for (let attempt = 0; attempt < 20; attempt++) {
+      const number = 100 + Math.floor(Math.random() * 800);
+      if (existsSync(`/tmp/.X11-unix/X${number}`) || existsSync(`/tmp/.X${number}-lock`)) continue;
+      const server = spawn('Xvfb', [`:${number}`, '-screen', '0', '1600x1000x24', '-nolisten', 'tcp'], { stdio: 'ignore' });
+      try {
+        await waitFor(() => existsSync(`/tmp/.X11-unix/X${number}`) || server.exitCode !== null, 'Xvfb', 10000);
+      } catch {
+        /* fall through to the exit check */
+      }
+      if (server.exitCode === null) return new Display(`:${number}`, server);
+    }
+    throw new Error('Could not start Xvfb');
+  }
+
+  /** The whole screen as PNG, title bar included (WebDriver screenshots show only the page). */
+  async capture(): Promise<Buffer> {
+    const file = join(mkdtempSync(join(tmpdir(), 'orvana-capture-')), 'screen.png');
+    await new Promise<void>((done, fail) => {
+      const importer = spawn('import', ['-display', this.name, '-window', 'root', file], { stdio: 'ignore' });
+      importer.once('exit', (code) => (code === 0 ? done() : fail(new Error(`import exited with ${code}`))));
+    });
+    return readFileSync(file);
+  }
+
+  /** The colour of one screen pixel, read with ImageMagick. */
+  async pixel(x: number, y: number): Promise<[number, number, number]> {
+    const png = await this.capture();
+    const text = await new Promise<string>((done, fail) => {
+      const convert = spawn('convert', ['png:-', '-crop', `1x1+${x}+${y}`, '-depth', '8', 'txt:-']);
+      let out = '';
+      convert.stdout.on('data', (d) => (out += d));
+      convert.once('exit', (code) => (code === 0 ? done(out) : fail(new Error(`convert exited with ${code}`))));
+      convert.stdin.end(png);
+    });
+    const match = /\((\d+),(\d+),(\d+)/.exec(text.split('\n')[1] ?? '');
+    if (!match) throw new Error(`Unexpected pixel output: ${text}`);
+    return [Number(match[1]), Number(match[2]), Number(match[3])];
+  }
+
+  async close(): Promise<void> {
+    await stop(this.server);
+  }
+}
+
+/** The running app: a WebDriver session on the real binary, plus its home directory. */
+export class App {
+  private constructor(
+    readonly session: WebDriverSession,
+    readonly home: string,
+    private readonly driver: ChildProcess,
+    readonly log: () => string,
+  ) {}
+
+  static async start(display: Display, options: AppOptions = {}): Promise<App> {
+    if (!existsSync(HOST_BINARY)) throw new Error(`Build the host first: ${HOST_BINARY} is missing`);
+    const home = options.home ?? mkdtempSync(join(tmpdir(), 'orvana-home-'));
+    for (const dir of ['.local/share', '.cache', '.config']) mkdirSync(join(home, dir), { recursive: true });
+    const port = await freePort();
+    let output = '';
+    const driver = spawn('WebKitWebDriver', [`--port=${port}`, '--host=local'], {
+      env: {
+        ...process.env,
+        DISPLAY: display.name,
+        HOME: home,
+        XDG_DATA_HOME: join(home, '.local/share'),
+        XDG_CACHE_HOME: join(home, '.cache'),
+        XDG_CONFIG_HOME: join(home, '.config'),
+        GTK_THEME: 'Adwaita',
+        NO_AT_BRIDGE: '1',
+      },
+      stdio: ['ignore', 'pipe', 'pipe'],
+    });
+    driver.stdout!.on('data', (d) => (output += d));
+    driver.stderr!.on('data', (d) => (output += d));
+    const base = `http://127.0.0.1:${port}`;
+    await waitFor(
+      async () => {
+        try {
+          return (await fetch(`${base}/status`)).ok;
+        } catch {
+          return false;
+        }
+      },
+      'WebKitWebDriver',
+    );
+    const session = await WebDriverSession.create(base, {
+      alwaysMatch: { 'webkitgtk:browserOptions': { binary: HOST_BINARY, args: ['--automation'] } },
+    });
+    const app = new App(session, home, driver, () => output);
+    await app.waitForScript('return document.readyState === "complete" && !!window.__ORVANA__');
+    return app;
+  }
+
+  /** Opens a path of the app's own origin. */
+  async open(path: string): Promise<void> {
+    await this.session.navigate(ORIGIN + path);
+    await this.waitForScript('return document.readyState === "complete"');
+  }
+
+  execute<T>(script: string, ...args: unknown[]): Promise<T> {
+    return this.session.execute<T>(script, args);
+  }
+
+  /** Runs an async function body (it may `await`) and returns its result or throws its error. */
+  async run<T>(body: string, ...args: unknown[]): Promise<T> {
+    const wrapped = `const done = arguments[arguments.length - 1];
+      (async (...args) => { ${body} })(...Array.prototype.slice.call(arguments, 0, -1))
+        .then((value) => done({ ok: true, value }), (error) => done({ ok: false, error: String(error && error.message || error) }));`;
+    const result = await this.session.executeAsync<{ ok: boolean; value: T; error: string }>(wrapped, args);
+    if (!result.ok) throw new Error(result.error);
+    return result.value;
+  }
+
+  async waitForScript(script: string, limitMs = 15000): Promise<void> {
+    await waitFor(async () => {
+      try {
+        return Boolean(await this.session.execute(script));
+      } catch {
+        return false;
+      }
+    }, script, limitMs);
+  }
+
+  click(selector: string): Promise<void> {
+    return this.session.click(selector);
+  }
+
+  screenshot(): Promise<Buffer> {
+    return this.session.screenshot();
+  }
+
+  /** Quits the app; its home directory stays for a restart. */
+  async quit(): Promise<void> {
+    try {
+      await this.session.delete();
+    } catch {
+      /* the browser may already be gone */
+    }
+    await stop(this.driver);
+  }
+
+  /** Quits and starts the app again on the same home directory. */
+  async restart(display: Display): Promise<App> {
+    await this.quit();
+    return App.start(display, { home: this.home });
+  }
+
+  removeHome(): void {
+    rmSync(this.home, { recursive: true, force: true });
+  }
+}
