@@ -7,6 +7,7 @@
 #include "gobject_ptr.hpp"
 #include "main_window.hpp"
 #include "sign_in_listener.hpp"
+#include "startup_probe.hpp"
 #include "title_bar.hpp"
 #include "web_policies.hpp"
 
@@ -171,9 +172,12 @@ WebKitWebView* createWebView(WebKitWebContext* context, WebKitUserContentManager
 }  // namespace
 
 int runHost(int argc, char** argv) {
+    const gint64 processStart = g_get_real_time();
     bool automation = false;
+    bool measureStartup = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--automation") == 0) automation = true;
+        if (std::strcmp(argv[i], "--measure-startup") == 0) measureStartup = true;
     }
     if (!gtk_init_check(&argc, &argv)) {
         std::fputs("Orvana could not start: no display is available for its window.\n", stderr);
@@ -224,6 +228,7 @@ int runHost(int argc, char** argv) {
                          nullptr);
     }
 
+    if (measureStartup) measureFirstPaint(webView, processStart);
     gtk_widget_show_all(GTK_WIDGET(host.main.window));
     paintTitleBar(host.main.window, kStartUpBarColour, kStartUpBarColour, kStartUpBarColour);
     webkit_web_view_load_uri(webView, (std::string(AppConfig::origin) + "/" + std::string(AppConfig::startPage)).c_str());

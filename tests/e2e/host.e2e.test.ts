@@ -1,8 +1,9 @@
+import { spawnSync } from 'node:child_process';
 import { readdirSync, readFileSync } from 'node:fs';
 import { request } from 'node:http';
 import { join } from 'node:path';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { App, Display } from './harness';
+import { App, Display, HOST_BINARY } from './harness';
 
 let display: Display;
 let app: App;
@@ -171,5 +172,16 @@ describe('page permissions and downloads', () => {
     expect(second).toBe(join(folder, 'orvana-data (1).json'));
     expect(readdirSync(folder).sort()).toEqual(['orvana-data (1).json', 'orvana-data.json']);
     expect(readFileSync(first, 'utf8')).toBe('{"ok":true}');
+  });
+});
+
+describe('start-up failure', () => {
+  it('exits with a clear message and a failure status when there is no display', () => {
+    const env = { ...process.env };
+    delete env.DISPLAY;
+    delete env.WAYLAND_DISPLAY;
+    const result = spawnSync(HOST_BINARY, [], { env, timeout: 20000 });
+    expect(result.status).toBe(1);
+    expect(result.stderr.toString()).toContain('Orvana could not start: no display is available for its window.');
   });
 });
