@@ -1,13 +1,16 @@
 import { defineConfig } from 'vite';
 import react from '@vitejs/plugin-react';
 import { fileURLToPath } from 'node:url';
+import { loadBuildConfig } from './app/config/loadBuildConfig';
 
 const generated = fileURLToPath(new URL('./build/generated', import.meta.url));
+const buildConfig = loadBuildConfig(fileURLToPath(new URL('./orvana.config.json', import.meta.url)));
 
 // The page is served from the host's content table, so every asset path is absolute
 // and nothing depends on a dev server at run time.
 export default defineConfig({
   plugins: [react()],
+  define: { __ORVANA_CONFIG__: JSON.stringify(buildConfig) },
   publicDir: 'assets',
   resolve: { alias: { '@generated': generated } },
   worker: { format: 'es' },
