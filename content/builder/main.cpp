@@ -1,0 +1,42 @@
+// Checks the course sources and builds the course databases, the content manifest and the
+// built-in catalog summary.
+// Usage: orvana-content-builder [--require-complete] <lessons directory> <output directory> <generated directory>
+#include "content_build.hpp"
+
+#include <iostream>
+
+int main(int argc, char** argv) {
+    orvana::content::BuildOptions options;
+    std::vector<std::string> paths;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--require-complete") {
+            options.requireComplete = true;
+        } else {
+            paths.push_back(argument);
+        }
+    }
+    if (paths.size() != 3) {
+        std::cerr << "usage: orvana-content-builder [--require-complete] <lessons directory> <output directory> "
+                     "<generated directory>\n";
+        return 2;
+    }
+    options.lessons = paths[0];
+    options.output = paths[1];
+    options.generated = paths[2];
+
+    try {
+        const auto report = orvana::content::buildContent(options);
+        if (!report.problems.empty()) {
+            for (const auto& problem : report.problems) std::cerr << problem << "\n";
+            std::cerr << "orvana-content-builder: " << report.problems.size()
+                      << " problem(s) in the course sources; nothing was written\n";
+            return 1;
+        }
+        std::cout << orvana::content::coverageSummary(report, options.output / "coverage.txt");
+    } catch (const std::exception& error) {
+        std::cerr << "orvana-content-builder: " << error.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
