@@ -6,6 +6,7 @@ SHELL := /bin/bash
 BUILD      := build
 NATIVE     := $(BUILD)/native
 WEB        := $(BUILD)/web
+CONTENT    := $(BUILD)/content
 HOST       := $(NATIVE)/orvana
 JOBS       ?= $(shell nproc)
 
@@ -50,8 +51,13 @@ $(NATIVE)/CMakeCache.txt: CMakeLists.txt
 native: $(NATIVE)/CMakeCache.txt web
 	cmake --build $(NATIVE) -j$(JOBS)
 
+# The course databases and generated modules come first: the page imports the modules, and
+# vite empties build/web, so the databases are copied in after it.
 web: $(NATIVE)/CMakeCache.txt npm-deps
+	cmake --build $(NATIVE) --target orvana-content-builder -j$(JOBS)
+	$(NATIVE)/orvana-content-builder content/course/lessons $(CONTENT) $(BUILD)/generated
 	npx vite build --logLevel warn
+	mkdir -p $(WEB)/assets/databases && cp $(CONTENT)/*.db $(WEB)/assets/databases/
 	@touch $(WEB).stamp
 
 ## Commands -------------------------------------------------------------------------

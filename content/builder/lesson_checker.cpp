@@ -32,7 +32,7 @@ public:
 
     void run() {
         const Json& root = lesson_.json;
-        if (!shape("", root, {"id", "title", "vocabulary", "worksheet"}, {"listeningSpeaking", "worksheetPhonetics"})) {
+        if (!shape("", "", root, {"id", "title", "vocabulary", "worksheet"}, {"listeningSpeaking", "worksheetPhonetics"})) {
             return;
         }
         if (const auto* id = text("id", member(root, "id")); id && *id != lesson_.id.text()) {
@@ -61,15 +61,19 @@ private:
         return found == object.end() ? nullptr : &*found;
     }
 
-    // Reports a non-object, each missing required key and each unknown key.
-    bool shape(const std::string& where, const Json& value, std::initializer_list<std::string_view> required,
-               std::initializer_list<std::string_view> optional = {}) {
+    // Reports a non-object, each missing required key and each unknown key. The object sits at
+    // `path` (may be empty) under `owner` (the lesson, an item or an entry).
+    bool shape(const std::string& owner, const std::string& path, const Json& value,
+               std::initializer_list<std::string_view> required, std::initializer_list<std::string_view> optional = {}) {
+        const std::string where = path.empty() ? owner : join(owner, path);
         if (!value.is_object()) {
             problem(where, "must be an object");
             return false;
         }
         for (const auto key : required) {
-            if (!value.contains(std::string(key))) problem(join(where, std::string(key)), "is missing");
+            if (!value.contains(std::string(key))) {
+                problem(join(owner, path.empty() ? std::string(key) : path + "." + std::string(key)), "is missing");
+            }
         }
         for (const auto& [key, _] : value.items()) {
             const auto known = [&](std::initializer_list<std::string_view> keys) {
@@ -130,8 +134,9 @@ private:
             }
             learnerValue(place, localized, use);
             if (locale == "en" && containsThai(localized.get<std::string>())) {
+                // Quoted as JSON so that a multi-line note stays on one line of the report.
                 result_.englishWithThai.push_back(lesson_.file + ": lesson " + lesson_.id.text() + ", " + where + ": " +
-                                                  localized.get<std::string>());
+                                                  localized.dump());
             }
         }
         if (!value->contains("en")) {
@@ -193,10 +198,10 @@ private:
         for (std::size_t i = 0; i < entries->size(); ++i) {
             const Json& entry = (*entries)[i];
             std::string where = "vocabulary entry " + std::to_string(i + 1);
-            if (const auto* thai = member(entry, "thai"); thai && thai->is_string()) {
+            if (const auto* thai = member(entry, "thai"); thai && thai->is_string() && !thai->get<std::string>().empty()) {
                 where += " (" + thai->get<std::string>() + ")";
             }
-            if (!shape(where, entry, {"thai", "phonetic", "translations"}, {"zhuyin", "hanzi"})) continue;
+            if (!shape(where, "", entry, {"thai", "phonetic", "translations"}, {"zhuyin", "hanzi"})) continue;
             if (const auto* thai = thaiText(join(where, "thai"), member(entry, "thai"), false)) {
                 const auto [earlier, fresh] = seen.emplace(*thai, i + 1);
                 if (!fresh) problem(join(where, "thai"), "repeats vocabulary entry " + std::to_string(earlier->second));
@@ -220,7 +225,7 @@ private:
             return;
         }
         const std::string where = "listeningSpeaking";
-        if (!shape(where, *value, {"speakingPrompt", "phoneticPrompt"}, {"speakingType"})) return;
+        if (!shape("", where, *value, {"speakingPrompt", "phoneticPrompt"}, {"speakingType"})) return;
         thaiText(where + ".speakingPrompt", member(*value, "speakingPrompt"), false);
         romanization(where + ".phoneticPrompt", member(*value, "phoneticPrompt"), true);
         if (const auto* type = text(where + ".speakingType", member(*value, "speakingType")); type && *type != "read") {
@@ -259,13 +264,13 @@ private:
     }
 
     void culturalNote(const std::string& where, const Json& item) {
-        if (!shape(where, item, {"type", "title", "content"})) return;
+        if (!shape(where, "", item, {"type", "title", "content"})) return;
         learnerText(join(where, "title"), member(item, "title"), Use::Short);
         learnerText(join(where, "content"), member(item, "content"), Use::Note);
     }
 
     void matching(const std::string& where, const Json& item) {
-        if (!shape(where, item, {"type", "prompt", "pairs"})) return;
+        if (!shape(where, "", item, {"type", "prompt", "pairs"})) return;
         learnerText(join(where, "prompt"), member(item, "prompt"), Use::Short);
         const auto* pairs = sizedArray(join(where, "pairs"), member(item, "pairs"), 3, 8, "pair", "pairs");
         if (!pairs) return;
@@ -274,7 +279,7 @@ private:
         for (std::size_t i = 0; i < pairs->size(); ++i) {
             const std::string path = "pairs[" + std::to_string(i) + "]";
             const Json& pair = (*pairs)[i];
-            if (!shape(join(where, path), pair, {"prompt", "answer"})) {
+            if (!shape(where, path, pair, {"prompt", "answer"})) {
                 resolvable = false;
                 continue;
             }
@@ -286,7 +291,7 @@ private:
     }
 
     void multipleChoice(const std::string& where, const Json& item) {
-        if (!shape(where, item, {"type", "prompt", "questions"})) return;
+        if (!shape(where, "", item, {"type", "prompt", "questions"})) return;
         learnerText(join(where, "prompt"), member(item, "prompt"), Use::Short);
         const auto* questions =
             sizedArray(join(where, "questions"), member(item, "questions"), 1, 5, "question", "questions");
@@ -294,7 +299,7 @@ private:
         for (std::size_t q = 0; q < questions->size(); ++q) {
             const std::string path = "questions[" + std::to_string(q) + "]";
             const Json& question = (*questions)[q];
-            if (!shape(join(where, path), question, {"question", "options", "correctIndex"})) continue;
+            if (!shape(where, path, question, {"question", "options", "correctIndex"})) continue;
             learnerText(join(where, path + ".question"), member(question, "question"), Use::Short);
             const auto* options =
                 sizedArray(join(where, path + ".options"), member(question, "options"), 3, 4, "option", "options");
@@ -337,7 +342,7 @@ private:
     }
 
     void fillInTheBlank(const std::string& where, const Json& item) {
-        if (!shape(where, item, {"type", "prompt", "sentences"})) return;
+        if (!shape(where, "", item, {"type", "prompt", "sentences"})) return;
         learnerText(join(where, "prompt"), member(item, "prompt"), Use::Short);
         const auto* sentences =
             sizedArray(join(where, "sentences"), member(item, "sentences"), 2, 10, "sentence", "sentences");
@@ -345,7 +350,7 @@ private:
         for (std::size_t s = 0; s < sentences->size(); ++s) {
             const std::string path = "sentences[" + std::to_string(s) + "]";
             const Json& sentence = (*sentences)[s];
-            if (!shape(join(where, path), sentence, {"start", "correctAnswer", "end"})) continue;
+            if (!shape(where, path, sentence, {"start", "correctAnswer", "end"})) continue;
             const bool startOk = learnerText(join(where, path + ".start"), member(sentence, "start"), Use::Edge);
             const bool endOk = learnerText(join(where, path + ".end"), member(sentence, "end"), Use::Edge);
             const auto* answer = text(join(where, path + ".correctAnswer"), member(sentence, "correctAnswer"));
@@ -383,7 +388,7 @@ private:
     }
 
     void jumbledSentence(const std::string& where, const Json& item) {
-        if (!shape(where, item, {"type", "prompt", "sentences"})) return;
+        if (!shape(where, "", item, {"type", "prompt", "sentences"})) return;
         learnerText(join(where, "prompt"), member(item, "prompt"), Use::Short);
         const auto* sentences =
             sizedArray(join(where, "sentences"), member(item, "sentences"), 2, 8, "sentence", "sentences");
@@ -391,7 +396,7 @@ private:
         for (std::size_t s = 0; s < sentences->size(); ++s) {
             const std::string path = "sentences[" + std::to_string(s) + "]";
             const Json& sentence = (*sentences)[s];
-            if (!shape(join(where, path), sentence, {"correctOrder", "hint"})) continue;
+            if (!shape(where, path, sentence, {"correctOrder", "hint"})) continue;
             const auto* tokens = sizedArray(join(where, path + ".correctOrder"), member(sentence, "correctOrder"), 2, 13,
                                             "token", "tokens");
             if (tokens) {
@@ -413,7 +418,7 @@ private:
             const std::string where = "worksheetPhonetics[" + quote(thai) + "]";
             const Json key = thai;
             thaiText(where, &key, false);
-            if (!shape(where, annotation, {"romanization", "zhuyin", "hanzi"})) continue;
+            if (!shape("", where, annotation, {"romanization", "zhuyin", "hanzi"})) continue;
             romanization(where + ".romanization", member(annotation, "romanization"), true);
             trimmedText(where + ".zhuyin", member(annotation, "zhuyin"));
             trimmedText(where + ".hanzi", member(annotation, "hanzi"));
