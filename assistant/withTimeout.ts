@@ -1,0 +1,21 @@
+/** The time limit of a feature passed first; the message is the feature's own. */
+export class TimeoutError extends Error {
+  constructor(message: string) {
+    super(message);
+    this.name = 'TimeoutError';
+  }
+}
+
+/**
+ * Settles with `operation` unless `ms` pass first, then fails with `message`. The operation is
+ * not cancelled: a late answer is simply dropped.
+ */
+export function withTimeout<T>(operation: Promise<T>, ms: number, message: string): Promise<T> {
+  let timer: ReturnType<typeof setTimeout> | undefined;
+  const timeout = new Promise<never>((_, reject) => {
+    timer = setTimeout(() => reject(new TimeoutError(message)), ms);
+  });
+  // A failure that arrives after the time-out has nobody left to hear it.
+  operation.catch(() => undefined);
+  return Promise.race([operation, timeout]).finally(() => clearTimeout(timer));
+}
