@@ -1,0 +1,93 @@
+/** Every local database of the app is named with this prefix. */
+export const LOCAL_DATABASE_PREFIX = 'orvana-local-';
+const SCHEMA_VERSION = 1;
+
+export const STORES = {
+  documents: 'documents',
+  fieldIndex: 'fieldIndex',
+  accounts: 'accounts',
+  session: 'session',
+  files: 'files',
+} as const;
+
+export type StoreName = (typeof STORES)[keyof typeof STORES];
+
+export function openLocalDatabase(name: string): Promise<IDBDatabase> {
+  return new Promise((resolve, reject) => {
+    const request = indexedDB.open(name, SCHEMA_VERSION);
+    request.onupgradeneeded = () => {
+      const db = request.result;
+      const documents = db.createObjectStore(STORES.documents, { keyPath: 'path' });
+      documents.createIndex('parent', 'parent');
+      // Only records with pending local writes carry the `pending` key, so this index lists just them.
+      documents.createIndex('pending', 'pending');
+      const fieldIndex = db.createObjectStore(STORES.fieldIndex, { keyPath: ['path', 'field'] });
+      fieldIndex.createIndex('value', ['parent', 'field', 'value']);
+      const accounts = db.createObjectStore(STORES.accounts, { keyPath: 'uid' });
+      accounts.createIndex('email', 'email', { unique: true });
+      db.createObjectStore(STORES.session, { keyPath: 'key' });
+      db.createObjectStore(STORES.files, { keyPath: 'path' });
+    };
+    request.onsuccess = () => {
+      const db = request.result;
+      // Let another window upgrade or delete the database instead of blocking it.
+      db.onversionchange = () => db.close();
+      resolve(db);
+    };
+    request.onerror = () => reject(request.error ?? new Error(`Could not open the local database ${name}.`));
+    request.onblocked = () => reject(new Error(`The local database ${name} is held open by another window.`));
+  });
+}
+
+export function deleteLocalDatabase(name: string): Promise<void> {
+  return new Promise((resolve, reject) => {
+    const request = indexedDB.deleteDatabase(name);
+    request.onsuccess = () => resolve();
+    request.onerror = () => reject(request.error ?? new Error(`Could not delete the local database ${name}.`));
+  });
+}
+
+export function requestResult<T>(request: IDBRequest<T>): Promise<T> {
+  return new Promise((resolve, reject) => {
+    request.onsuccess = () => resolve(request.result);
+    request.onerror = () => reject(request.error);
+  });
+}
+
+/** Resolves when the transaction commits; rejects when it aborts. */
+export function transactionDone(transaction: IDBTransaction): Promise<void> {
+  return new Promise((resolve, reject) => {
+    transaction.oncomplete = () => resolve();
+    transaction.onabort = () => reject(transaction.error ?? new DOMException('Transaction aborted', 'AbortError'));
+    transaction.onerror = () => undefined;
+  });
+}
+
+/**
+ * Runs `work` in one transaction and resolves its result once the transaction has committed.
+ * `work` may only await requests of this transaction, or the transaction closes under it.
+ * If `work` throws, the transaction is aborted, so nothing is half-written.
+ */
+export async function inTransaction<T>(
+  db: IDBDatabase,
+  stores: readonly StoreName[],
+  mode: IDBTransactionMode,
+  work: (transaction: IDBTransaction) => Promise<T>,
+): Promise<T> {
+  const transaction = db.transaction([...stores], mode);
+  const done = transactionDone(transaction);
+  let result: T;
+  try {
+    result = await work(transaction);
+  } catch (error) {
+    try {
+      transaction.abort();
+    } catch {
+      // Already finished: nothing left to undo.
+    }
+    await done.catch(() => undefined);
+    throw error;
+  }
+  await done;
+  return result;
+}
