@@ -32,7 +32,7 @@ function httpGet(port: number, path: string): Promise<{ status: number; location
 
 describe('window and start page', () => {
   it('serves the embedded start page in a 1280 × 832 page area', async () => {
-    expect(await app.execute<string>('return document.title')).toBe('Orvana');
+    expect(await app.execute<string>('return document.title')).toBe('Orvana: Real-time Conversation Practice');
     await app.waitForScript('return document.querySelector("h1")?.textContent === "Orvana"');
     expect(await app.execute<string>('return location.href')).toBe('orvana://localhost/index.html');
     expect(await app.execute<number[]>('return [window.innerWidth, window.innerHeight]')).toEqual([1280, 832]);

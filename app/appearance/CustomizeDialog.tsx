@@ -1,0 +1,145 @@
+import { useEffect, type ReactNode } from 'react';
+import { useStrings } from '../i18n/strings';
+import { ACCENT_THEMES, DEFAULT_UNLOCKED_ACCENTS, type AccentId } from './accents';
+import { useAppearance } from './appearance';
+import styles from './CustomizeDialog.module.css';
+import { Icon } from './Icon';
+
+interface Props {
+  onClose: () => void;
+  /** The learner's unlocked accents; without a learner only the free one. */
+  unlockedAccents?: readonly AccentId[];
+}
+
+function Switch({ label, subtitle, checked, onChange }: { label: string; subtitle: string; checked: boolean; onChange: (on: boolean) => void }) {
+  return (
+    <button type="button" role="switch" aria-checked={checked} className={styles.switchRow} onClick={() => onChange(!checked)}>
+      <span className={styles.switchText}>
+        <span className={styles.switchLabel}>{label}</span>
+        <span className={styles.switchSubtitle}>{subtitle}</span>
+      </span>
+      <span className={styles.switchTrack} data-on={checked}>
+        <span className={styles.switchThumb} />
+      </span>
+    </button>
+  );
+}
+
+function Section({ title, children }: { title: string; children: ReactNode }) {
+  return (
+    <section className={styles.section}>
+      <h3 className={styles.sectionTitle}>{title}</h3>
+      {children}
+    </section>
+  );
+}
+
+/** The Customize dialog: appearance mode, accent colour and Thai letter style. */
+export function CustomizeDialog({ onClose, unlockedAccents = DEFAULT_UNLOCKED_ACCENTS }: Props) {
+  const { t } = useStrings();
+  const appearance = useAppearance();
+  const mode = appearance.themeMode();
+  const modern = appearance.isModernThai();
+
+  useEffect(() => {
+    const onKey = (event: KeyboardEvent) => {
+      if (event.key === 'Escape') onClose();
+    };
+    window.addEventListener('keydown', onKey);
+    return () => window.removeEventListener('keydown', onKey);
+  }, [onClose]);
+
+  return (
+    <div className={styles.backdrop} onClick={(event) => event.target === event.currentTarget && onClose()}>
+      <div role="dialog" aria-modal="true" aria-labelledby="customize-title" className={styles.dialog}>
+        <header className={styles.header}>
+          <h2 id="customize-title" className={styles.title}>
+            {t('themecustomizerCustomize')}
+          </h2>
+          <button type="button" className={styles.close} aria-label={t('close')} onClick={onClose}>
+            <Icon name="close" />
+          </button>
+        </header>
+
+        <Section title={t('themecustomizerAppearance')}>
+          <Switch
+            label={t('themecustomizerUseSystemTheme')}
+            subtitle={t('themecustomizerMatchYourDeviceAppearance')}
+            checked={mode === 'system'}
+            onChange={(on) => appearance.setThemeMode(on ? 'system' : 'dark')}
+          />
+          {mode !== 'system' && (
+            <div className={styles.modes}>
+              {(['dark', 'light'] as const).map((choice) => (
+                <button
+                  key={choice}
+                  type="button"
+                  className={styles.mode}
+                  aria-pressed={mode === choice}
+                  onClick={() => appearance.setThemeMode(choice)}
+                >
+                  <Icon name={choice === 'dark' ? 'dark_mode' : 'light_mode'} />
+                  {t(choice === 'dark' ? 'themecustomizerDark' : 'themecustomizerLight')}
+                </button>
+              ))}
+            </div>
+          )}
+        </Section>
+
+        <Section title={t('themecustomizerAccentColor')}>
+          <div className={styles.accents}>
+            {ACCENT_THEMES.map((accent) => {
+              const locked = accent.cost > 0 && !unlockedAccents.includes(accent.id);
+              return (
+                <button
+                  key={accent.id}
+                  type="button"
+                  className={styles.accent}
+                  aria-pressed={appearance.currentTheme() === accent.id}
+                  data-accent={accent.id}
+                  disabled={locked}
+                  onClick={() => appearance.setTheme(accent.id)}
+                >
+                  <span className={styles.swatch} style={{ background: accent.color }}>
+                    {locked && (
+                      <span className={styles.lock}>
+                        <Icon name="lock" />
+                        {t('themeCostPoints', { points: accent.cost })}
+                      </span>
+                    )}
+                  </span>
+                  <span className={styles.accentName}>{t(accent.nameKey)}</span>
+                </button>
+              );
+            })}
+          </div>
+        </Section>
+
+        <Section title={t('thaiScript')}>
+          <Switch
+            label={t('themecustomizerModernFont')}
+            subtitle={t('themecustomizerUseACleanerFontForThai')}
+            checked={modern}
+            onChange={(on) => appearance.setModernThai(on)}
+          />
+          <div className={styles.samples}>
+            {[false, true].map((isModern) => (
+              <button
+                key={String(isModern)}
+                type="button"
+                className={styles.sample}
+                aria-pressed={modern === isModern}
+                onClick={() => appearance.setModernThai(isModern)}
+              >
+                <span lang="th" className={isModern ? styles.modernFace : styles.loopedFace}>
+                  สวัสดี
+                </span>
+                <span className={styles.sampleLabel}>{t(isModern ? 'themecustomizerModern' : 'themecustomizerLooped')}</span>
+              </button>
+            ))}
+          </div>
+        </Section>
+      </div>
+    </div>
+  );
+}
