@@ -1,0 +1,119 @@
+import { contentAssetFor, type ContentGroup, type ContentManifest } from './manifest';
+import { isContentReply, type ContentBindValue, type ContentRequest, type ContentRow } from './protocol';
+
+export const REQUEST_TIMEOUT_MS = 90_000;
+
+export const TIMED_OUT = 'Content database request timed out';
+export const START_FAILED = 'Could not start the content database';
+export const READ_FAILED = 'Could not read the content database response';
+
+/** What the client needs of the background worker (a module `Worker` in the page). */
+export interface ContentWorkerPort {
+  postMessage(message: ContentRequest): void;
+  terminate(): void;
+  addEventListener(type: 'message' | 'messageerror' | 'error', listener: (event: Event) => void): void;
+}
+
+export interface ContentClientOptions {
+  manifest: ContentManifest;
+  createWorker: () => ContentWorkerPort;
+  timeoutMs?: number;
+}
+
+export interface ContentClient {
+  query<Row extends object = ContentRow>(
+    group: ContentGroup,
+    locale: string,
+    sql: string,
+    values?: readonly ContentBindValue[],
+  ): Promise<Row[]>;
+}
+
+interface Pending {
+  resolve: (rows: ContentRow[]) => void;
+  reject: (error: Error) => void;
+  timer: ReturnType<typeof setTimeout>;
+}
+
+/**
+ * The page side of the content worker: numbers each request, keeps it pending until its
+ * reply, and replaces the worker when it fails, answers garbage or lets a request time out.
+ */
+export function createContentClient(options: ContentClientOptions): ContentClient {
+  const timeoutMs = options.timeoutMs ?? REQUEST_TIMEOUT_MS;
+  const pending = new Map<number, Pending>();
+  let worker: ContentWorkerPort | null = null;
+  let nextId = 1;
+
+  // Stops the worker and fails every pending request; the next request starts a new worker.
+  function drop(message: string) {
+    worker?.terminate();
+    worker = null;
+    for (const request of pending.values()) {
+      clearTimeout(request.timer);
+      request.reject(new Error(message));
+    }
+    pending.clear();
+  }
+
+  function receive(data: unknown) {
+    if (!isContentReply(data)) {
+      drop(READ_FAILED);
+      return;
+    }
+    const request = pending.get(data.id);
+    if (!request) return;
+    clearTimeout(request.timer);
+    pending.delete(data.id);
+    if ('error' in data) request.reject(new Error(data.error));
+    else request.resolve(data.rows);
+  }
+
+  function currentWorker(): ContentWorkerPort {
+    if (worker) return worker;
+    const created = options.createWorker();
+    // Events from a worker that has been replaced are ignored.
+    created.addEventListener('message', (event) => {
+      if (worker === created) receive((event as MessageEvent).data);
+    });
+    created.addEventListener('messageerror', () => {
+      if (worker === created) drop(READ_FAILED);
+    });
+    created.addEventListener('error', (event) => {
+      event.preventDefault();
+      if (worker === created) drop(START_FAILED);
+    });
+    worker = created;
+    return created;
+  }
+
+  return {
+    query<Row extends object = ContentRow>(
+      group: ContentGroup,
+      locale: string,
+      sql: string,
+      values: readonly ContentBindValue[] = [],
+    ): Promise<Row[]> {
+      return new Promise<ContentRow[]>((resolve, reject) => {
+        const asset = contentAssetFor(options.manifest, group, locale);
+        let port: ContentWorkerPort;
+        try {
+          port = currentWorker();
+        } catch {
+          reject(new Error(START_FAILED));
+          return;
+        }
+        const id = nextId++;
+        const timer = setTimeout(() => drop(TIMED_OUT), timeoutMs);
+        pending.set(id, { resolve, reject, timer });
+        try {
+          port.postMessage({ id, asset, sql, values });
+        } catch (error) {
+          clearTimeout(timer);
+          pending.delete(id);
+          reject(error instanceof Error ? error : new Error(String(error)));
+        }
+      }) as Promise<Row[]>;
+    },
+  };
+}
