@@ -34,9 +34,9 @@ describe('httpStatusOf', () => {
 });
 
 describe('isRetryableFailure', () => {
-  it.each([
-    ...[408, 409, 429, 500, 503, 504].map((status) => [`status ${status}`, failure('x', { status }), true] as const),
-    ...[400, 401, 403, 404, 502].map((status) => [`status ${status}`, failure('x', { status }), false] as const),
+  it.each<[string, unknown, boolean]>([
+    ...[408, 409, 429, 500, 503, 504].map((status): [string, unknown, boolean] => [`status ${status}`, failure('x', { status }), true]),
+    ...[400, 401, 403, 404, 502].map((status): [string, unknown, boolean] => [`status ${status}`, failure('x', { status }), false]),
     ['"[503 …]" in the message', failure('[503 Service Unavailable] try later'), true],
     ['a 400 whose message says INTERNAL', failure('[400 Bad Request] INTERNAL'), false],
     ['a fetch failure with no status', new TypeError('Failed to fetch'), true],

@@ -8,14 +8,12 @@ export class TimeoutError extends Error {
 
 /**
  * Settles with `operation` unless `ms` pass first, then fails with `message`. The operation is
- * not cancelled: a late answer is simply dropped.
+ * not cancelled: a late answer or failure is dropped (the race has already handled it).
  */
 export function withTimeout<T>(operation: Promise<T>, ms: number, message: string): Promise<T> {
   let timer: ReturnType<typeof setTimeout> | undefined;
   const timeout = new Promise<never>((_, reject) => {
     timer = setTimeout(() => reject(new TimeoutError(message)), ms);
   });
-  // A failure that arrives after the time-out has nobody left to hear it.
-  operation.catch(() => undefined);
   return Promise.race([operation, timeout]).finally(() => clearTimeout(timer));
 }

@@ -1,0 +1,149 @@
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { generateJson, generateText, streamJson, streamText } from './modelClient';
+import { ModelNotConfiguredError } from './modelErrors';
+import { userTurn, type ModelRequest } from './modelRequest';
+import { thinkingConfig } from './models';
+import { modelTransport, transportFor } from './modelTransport';
+import { NO_MODEL_TRANSPORT } from './noModelTransport';
+import { useScriptedModel, type ScriptedModel } from './testing/scriptedTransport';
+import { TimeoutError } from './withTimeout';
+
+const STORY_REQUEST: ModelRequest = {
+  systemInstruction: 'You write short stories.',
+  contents: userTurn('Write a story about the market.'),
+  generationConfig: { responseSchema: { type: 'object', properties: { title: { type: 'string' } } }, thinkingConfig: thinkingConfig() },
+};
+
+const http503 = () => Object.assign(new Error('[503 Service Unavailable] busy'), { code: 'fetch-error' });
+
+let scripted: ScriptedModel | undefined;
+
+beforeEach(() => {
+  vi.useFakeTimers();
+  vi.spyOn(console, 'warn').mockImplementation(() => undefined);
+  vi.spyOn(console, 'error').mockImplementation(() => undefined);
+});
+
+afterEach(() => {
+  scripted?.restore();
+  scripted = undefined;
+  vi.useRealTimers();
+});
+
+describe('transport choice', () => {
+  it('uses no model unless the build names a Firebase project', () => {
+    expect(modelTransport()).toBe(NO_MODEL_TRANSPORT);
+    expect(transportFor({})).toBe(NO_MODEL_TRANSPORT);
+    expect(transportFor({ firebase: { apiKey: 'k', projectId: 'p', appId: 'a' } })).not.toBe(NO_MODEL_TRANSPORT);
+  });
+});
+
+describe('with no model configured', () => {
+  it.each([
+    ['generateJson', () => generateJson(STORY_REQUEST, { label: 'story' }), 'generate'],
+    ['streamJson', () => streamJson(STORY_REQUEST, { label: 'story', onPartial: () => undefined }), 'generateStream'],
+    ['generateText', () => generateText(STORY_REQUEST), 'generate'],
+  ] as const)('%s makes exactly one attempt and fails at once', async (_, call, method) => {
+    const attempt = vi.spyOn(NO_MODEL_TRANSPORT, method);
+    // No timer is advanced: a retry would leave this promise waiting forever.
+    const error = await call().catch((caught: unknown) => caught);
+    expect(error).toBeInstanceOf(ModelNotConfiguredError);
+    expect(error).toMatchObject({ code: 'unimplemented', message: expect.stringContaining('No language model is configured') });
+    expect((error as Error).message).not.toMatch(/unavailable/i);
+    expect(attempt).toHaveBeenCalledTimes(1);
+    expect(console.warn).not.toHaveBeenCalled();
+  });
+});
+
+describe('generateJson', () => {
+  it('sends the resolved model, the system instruction and a JSON answer type, and parses the answer', async () => {
+    scripted = useScriptedModel([{ text: '{"title": "ตลาดนัด"}' }]);
+    await expect(generateJson(STORY_REQUEST, { label: 'story' })).resolves.toEqual({ title: 'ตลาดนัด' });
+    expect(scripted.requests).toEqual([
+      {
+        modelId: 'gemini-3.8-flash',
+        systemInstruction: 'You write short stories.',
+        contents: [{ role: 'user', parts: [{ text: 'Write a story about the market.' }] }],
+        generationConfig: { ...STORY_REQUEST.generationConfig, responseMimeType: 'application/json' },
+      },
+    ]);
+  });
+
+  it('names the chosen model by its identifier', async () => {
+    scripted = useScriptedModel([{ text: '{"thaiScript": "สวัสดี"}' }]);
+    await generateJson({ ...STORY_REQUEST, model: 'FLASH_LITE_PREVIEW' }, { label: 'conversion' });
+    expect(scripted.requests[0]?.modelId).toBe('gemini-3.5-flash-lite');
+  });
+
+  it('retries an unparseable answer and uses the next one', async () => {
+    scripted = useScriptedModel([{ text: 'Sure, here it is' }, { text: '{"title": "B"}' }]);
+    const result = generateJson<{ title: string }>(STORY_REQUEST, { label: 'story' });
+    await vi.advanceTimersByTimeAsync(2000);
+    await expect(result).resolves.toEqual({ title: 'B' });
+    expect(scripted.remaining()).toBe(0);
+  });
+});
+
+describe('streamJson', () => {
+  it('shows the answer while it is written and returns the whole record', async () => {
+    scripted = useScriptedModel([{ pieces: ['{"title": "ตลา', 'ดนัด", "lines": ["a"', ', "b"]}'] }]);
+    const partials: unknown[] = [];
+    const result = await streamJson(STORY_REQUEST, { label: 'story', onPartial: (partial) => partials.push(partial) });
+    expect(result).toEqual({ title: 'ตลาดนัด', lines: ['a', 'b'] });
+    expect(partials).toEqual([
+      { title: 'ตลา' },
+      { title: 'ตลาดนัด', lines: ['a'] },
+      { title: 'ตลาดนัด', lines: ['a', 'b'] },
+    ]);
+  });
+
+  it('takes the final answer when the streamed text does not parse', async () => {
+    scripted = useScriptedModel([{ pieces: ['{"title": "A"', '}}garbage'], text: '{"title": "A"}' }]);
+    await expect(streamJson(STORY_REQUEST, { label: 'story' })).resolves.toEqual({ title: 'A' });
+    expect(scripted.requests).toHaveLength(1);
+  });
+
+  it('retries when neither the stream nor the final answer parses', async () => {
+    scripted = useScriptedModel([{ pieces: ['{"title": '], text: '{"title": ' }, { pieces: ['{"title": "B"}'] }]);
+    const result = streamJson(STORY_REQUEST, { label: 'story' });
+    await vi.advanceTimersByTimeAsync(2000);
+    await expect(result).resolves.toEqual({ title: 'B' });
+  });
+
+  it('retries a stream that breaks off', async () => {
+    scripted = useScriptedModel([{ pieces: ['{"title": "A'], streamError: http503() }, { pieces: ['{"title": "B"}'] }]);
+    const result = streamJson(STORY_REQUEST, { label: 'story' });
+    await vi.advanceTimersByTimeAsync(2000);
+    await expect(result).resolves.toEqual({ title: 'B' });
+  });
+
+  it("fails with the feature's message at the time limit and shows nothing from a later retry", async () => {
+    scripted = useScriptedModel([{ error: http503() }, { pieces: ['{"title": "late"}'] }]);
+    const onPartial = vi.fn();
+    const result = streamJson(STORY_REQUEST, {
+      label: 'story',
+      onPartial,
+      timeout: { ms: 1000, message: 'Story generation timed out. Please try again.' },
+    });
+    const settled = expect(result).rejects.toEqual(new TimeoutError('Story generation timed out. Please try again.'));
+    await vi.advanceTimersByTimeAsync(1000);
+    await settled;
+    await vi.advanceTimersByTimeAsync(1000);
+    expect(scripted.remaining()).toBe(0);
+    expect(onPartial).not.toHaveBeenCalled();
+  });
+});
+
+describe('streamText', () => {
+  it('merges the pieces and reports the text so far', async () => {
+    scripted = useScriptedModel([{ pieces: ['ร้าน', 'ร้านนี้', 'ร้านนี้อร่อย'], text: 'unused' }]);
+    const seen: string[] = [];
+    await expect(streamText(STORY_REQUEST, { onText: (text) => seen.push(text) })).resolves.toBe('ร้านนี้อร่อย');
+    expect(seen).toEqual(['ร้าน', 'ร้านนี้', 'ร้านนี้อร่อย']);
+  });
+
+  it('refuses a blocked answer', async () => {
+    scripted = useScriptedModel([{ pieces: ['x'], blockReason: 'SAFETY' }]);
+    await expect(streamText(STORY_REQUEST)).rejects.toThrow('Failed to extract response: Text not available');
+  });
+});
