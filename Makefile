@@ -6,6 +6,7 @@ SHELL := /bin/bash
 BUILD      := build
 NATIVE     := $(BUILD)/native
 WEB        := $(BUILD)/web
+FONTS      := $(BUILD)/fonts
 CONTENT    := $(BUILD)/content
 HOST       := $(NATIVE)/orvana
 JOBS       ?= $(shell nproc)
@@ -15,7 +16,7 @@ APT_PACKAGES := build-essential cmake pkg-config git ca-certificates nodejs \
 	libgtest-dev libgmock-dev libbenchmark-dev \
 	webkit2gtk-driver xvfb xauth x11-apps imagemagick \
 	gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad \
-	fonts-noto-core woff2
+	fonts-noto-core fonts-tlwg-waree-ttf fonts-tlwg-norasi-ttf fonts-tlwg-purisa-ttf woff2
 
 .PHONY: run test bench build deps apt-deps npm-deps native web clean
 
@@ -53,12 +54,17 @@ native: $(NATIVE)/CMakeCache.txt web
 
 # The course databases and generated modules come first: the page imports the modules, and
 # vite empties build/web, so the databases are copied in after it.
-web: $(NATIVE)/CMakeCache.txt npm-deps
+web: $(NATIVE)/CMakeCache.txt npm-deps $(FONTS)/fonts.css
 	cmake --build $(NATIVE) --target orvana-content-builder -j$(JOBS)
 	$(NATIVE)/orvana-content-builder content/course/lessons $(CONTENT) $(BUILD)/generated
 	npx vite build --logLevel warn
 	mkdir -p $(WEB)/assets/databases && cp $(CONTENT)/*.db $(WEB)/assets/databases/
+	cp -r $(FONTS)/. $(WEB)/
 	@touch $(WEB).stamp
+
+# The typefaces: copied from the font packages and converted from Debian's, once.
+$(FONTS)/fonts.css: app/appearance/fonts/buildFonts.mjs app/appearance/fonts/faces.mjs node_modules/.package-lock.json
+	node app/appearance/fonts/buildFonts.mjs $(FONTS)
 
 ## Commands -------------------------------------------------------------------------
 
