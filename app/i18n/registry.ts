@@ -1,5 +1,7 @@
 // The thirteen interface languages, in menu order.
 
+import english from '../strings/en.json';
+
 export type ThaiDisplayMode = 'thai' | 'romanization' | 'zhuyin' | 'hanzi';
 
 export type StringTable = Readonly<Record<string, string>>;
@@ -42,6 +44,9 @@ export interface LanguageRecord {
 }
 
 export const DEFAULT_LANGUAGE_CODE = 'en';
+
+/** English is built in; every other language is a chunk of its own, loaded on demand. */
+export const ENGLISH_TABLE: LocaleStrings = english;
 
 const LATIN_MODES: readonly ThaiDisplayMode[] = ['thai', 'romanization'];
 const JP_FONTS: FontSheet = { id: 'orvana-jp-fonts', href: '/fonts-jp.css?v=2026-08-27' };
@@ -92,7 +97,7 @@ export const LANGUAGES: readonly LanguageRecord[] = [
   record({
     code: 'en', name: 'English', nativeName: 'English', badge: 'EN', documentLanguage: 'en',
     labels: ['Thai script', 'Romanization', 'Zhuyin', 'Hanzi'],
-    load: () => import('../strings/en.json'), hasPluralForms: true,
+    load: async () => ({ default: ENGLISH_TABLE }), hasPluralForms: true,
   }),
   record({
     code: 'fr', name: 'French', nativeName: 'Français', badge: 'FR', documentLanguage: 'fr',

@@ -1,8 +1,5 @@
-import english from '../strings/en.json';
 import { derivePluralForms, mergePluralForms } from './plurals';
-import { resolveLanguage, type LanguageRecord, type LocaleStrings, type PluralForms, type StringTable } from './registry';
-
-const ENGLISH: LocaleStrings = english;
+import { ENGLISH_TABLE as ENGLISH, resolveLanguage, type LanguageRecord, type PluralForms, type StringTable } from './registry';
 
 /** English core and onboarding strings, built in. */
 export const ENGLISH_STRINGS: StringTable = { ...ENGLISH.core, ...ENGLISH.onboarding };
