@@ -10,7 +10,10 @@ const buildConfig = loadBuildConfig(fileURLToPath(new URL('./orvana.config.json'
 // and nothing depends on a dev server at run time.
 export default defineConfig({
   plugins: [react()],
-  define: { __ORVANA_CONFIG__: JSON.stringify(buildConfig) },
+  define: {
+    __ORVANA_CONFIG__: JSON.stringify(buildConfig),
+    __ORVANA_FIREBASE__: JSON.stringify(buildConfig.firebase !== undefined),
+  },
   publicDir: 'assets',
   resolve: { alias: { '@generated': generated } },
   worker: { format: 'es' },

@@ -2,7 +2,7 @@ import { defineConfig } from 'vitest/config';
 import { fileURLToPath } from 'node:url';
 
 export default defineConfig({
-  define: { __ORVANA_CONFIG__: '{}' },
+  define: { __ORVANA_CONFIG__: '{}', __ORVANA_FIREBASE__: 'false' },
   resolve: { alias: { '@generated': fileURLToPath(new URL('./build/generated', import.meta.url)) } },
   test: {
     include: ['{app,utils,content,course,planning,vocabulary,practice,stories,assistant,community,cloud}/**/*.test.{ts,tsx}'],

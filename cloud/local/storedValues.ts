@@ -1,4 +1,5 @@
 import { CloudError } from '../errors';
+import { isPlainObject } from '../plainObject';
 import type { DocumentData } from '../snapshots';
 import { FieldPath, FieldValue, IncrementValue, Timestamp } from '../values';
 
@@ -23,12 +24,6 @@ export interface AppliedWrite {
 }
 
 const SKIP = Symbol('skip');
-
-export function isPlainObject(value: unknown): value is Record<string, unknown> {
-  if (typeof value !== 'object' || value === null) return false;
-  const proto = Object.getPrototypeOf(value);
-  return proto === Object.prototype || proto === null;
-}
 
 /** Replaces a document (set without merge). */
 export function applySet(data: DocumentData, context: WriteContext): AppliedWrite {

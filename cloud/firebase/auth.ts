@@ -1,0 +1,74 @@
+import * as fa from 'firebase/auth';
+import type { CloudAuth, CloudUser, Unsubscribe } from '../contract';
+import { CloudError } from '../errors';
+
+const APPLE_PROVIDER_ID = 'apple.com';
+
+/** Accounts on Firebase Authentication, through the SDK unchanged. */
+export class FirebaseAuthAdapter implements CloudAuth {
+  constructor(private readonly auth: fa.Auth) {}
+
+  get currentUser(): CloudUser | null {
+    return this.auth.currentUser ? userOf(this.auth.currentUser) : null;
+  }
+
+  onAuthStateChanged(observer: (user: CloudUser | null) => void): Unsubscribe {
+    return fa.onAuthStateChanged(this.auth, (user) => observer(user ? userOf(user) : null));
+  }
+
+  async signInWithEmailAndPassword(email: string, password: string): Promise<CloudUser> {
+    return userOf((await fa.signInWithEmailAndPassword(this.auth, email, password)).user);
+  }
+
+  async createUserWithEmailAndPassword(email: string, password: string): Promise<CloudUser> {
+    return userOf((await fa.createUserWithEmailAndPassword(this.auth, email, password)).user);
+  }
+
+  sendPasswordResetEmail(email: string): Promise<void> {
+    return fa.sendPasswordResetEmail(this.auth, email);
+  }
+
+  async signInWithCredentialJson(credentialJson: string): Promise<CloudUser> {
+    const credential = fa.OAuthCredential.fromJSON(credentialJson);
+    if (!credential) throw new CloudError('auth/invalid-credential', 'The sign-in credential could not be read.');
+    return userOf((await fa.signInWithCredential(this.auth, credential)).user);
+  }
+
+  async reauthenticateWithApple(): Promise<string | null> {
+    const user = this.requireUser();
+    const provider = new fa.OAuthProvider(APPLE_PROVIDER_ID);
+    provider.addScope('name');
+    provider.addScope('email');
+    const result = await fa.reauthenticateWithPopup(user, provider, fa.browserPopupRedirectResolver);
+    return fa.OAuthProvider.credentialFromResult(result)?.accessToken ?? null;
+  }
+
+  revokeAppleAccessToken(accessToken: string): Promise<void> {
+    return fa.revokeAccessToken(this.auth, accessToken);
+  }
+
+  async refreshIdToken(): Promise<void> {
+    await this.requireUser().getIdToken(true);
+  }
+
+  signOut(): Promise<void> {
+    return fa.signOut(this.auth);
+  }
+
+  private requireUser(): fa.User {
+    const user = this.auth.currentUser;
+    if (!user) throw new CloudError('auth/no-current-user', 'No user is signed in.');
+    return user;
+  }
+}
+
+function userOf(user: fa.User): CloudUser {
+  return Object.freeze({
+    uid: user.uid,
+    email: user.email,
+    displayName: user.displayName,
+    photoURL: user.photoURL,
+    emailVerified: user.emailVerified,
+    providerIds: Object.freeze(user.providerData.map((info) => info.providerId)),
+  });
+}
