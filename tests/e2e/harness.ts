@@ -14,6 +14,8 @@ export const ORIGIN = 'orvana://localhost';
 export interface AppOptions {
   /** Reuse a home directory (and so the web storage) of an earlier run. */
   home?: string;
+  /** Extra environment for the app, for example GTK_THEME to flip the system colour scheme. */
+  env?: Record<string, string>;
 }
 
 async function freePort(): Promise<number> {
@@ -81,7 +83,11 @@ export class Display {
 
   /** The colour of one screen pixel, read with ImageMagick. */
   async pixel(x: number, y: number): Promise<[number, number, number]> {
-    const png = await this.capture();
+    return this.pixelOf(await this.capture(), x, y);
+  }
+
+  /** The colour of one pixel of a capture, so that several reads share one moment. */
+  async pixelOf(png: Buffer, x: number, y: number): Promise<[number, number, number]> {
     const text = await new Promise<string>((done, fail) => {
       const convert = spawn('convert', ['png:-', '-crop', `1x1+${x}+${y}`, '-depth', '8', 'txt:-']);
       let out = '';
@@ -124,6 +130,7 @@ export class App {
         XDG_CONFIG_HOME: join(home, '.config'),
         GTK_THEME: 'Adwaita',
         NO_AT_BRIDGE: '1',
+        ...options.env,
       },
       stdio: ['ignore', 'pipe', 'pipe'],
     });
@@ -197,9 +204,9 @@ export class App {
   }
 
   /** Quits and starts the app again on the same home directory. */
-  async restart(display: Display): Promise<App> {
+  async restart(display: Display, options: Omit<AppOptions, 'home'> = {}): Promise<App> {
     await this.quit();
-    return App.start(display, { home: this.home });
+    return App.start(display, { ...options, home: this.home });
   }
 
   removeHome(): void {
