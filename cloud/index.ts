@@ -45,3 +45,4 @@ export {
 export type { DataOptions, DocumentData, DocumentSnapshot, QuerySnapshot, SnapshotMetadata } from './snapshots';
 export { deleteField, FieldPath, increment, mapEntryPath, serverTimestamp, Timestamp, FieldValue } from './values';
 export { downloadUrl, storagePathFromUrl } from './storagePaths';
+export * from './model';
