@@ -1,0 +1,141 @@
+// How screens attach to the catalog service: a plain hook, a hydrating one, and the lesson route.
+import { useEffect, useState, useSyncExternalStore } from 'react';
+import { useStrings } from '../app/i18n/strings';
+import type { CatalogUnit } from './catalogUnits';
+import type { CatalogService, CatalogState } from './catalogService';
+import type { Lesson } from './lesson';
+import { readyCourseLesson, resolveLessonRoute } from './lessonRoute';
+import type { NameLessonProfile } from './specialLessons';
+import { UNITS } from './units';
+
+/** What screens read from the catalog. */
+export interface CatalogView {
+  units: readonly CatalogUnit[];
+  lessons: readonly Lesson[];
+  /** The built-in summary is there from the start; false only without a service. */
+  isLoaded: boolean;
+  isCatalogHydrated: boolean;
+  error: string | null;
+  retry: () => void;
+  languageCode: string;
+  getLesson: (id: string) => Lesson | undefined;
+  getUnitLessons: (unit: number) => readonly Lesson[];
+  isUnitLoaded: (unit: number) => boolean;
+  loadCatalogOnDemand: () => Promise<readonly CatalogUnit[]>;
+  loadLessonOnDemand: (id: string) => Promise<Lesson | null>;
+  loadUnitOnDemand: (unit: number) => Promise<void>;
+  loadingUnits: ReadonlySet<number>;
+}
+
+let current: CatalogService | null = null;
+
+/** Makes a service the one screens attach to (null detaches). */
+export function setCatalogService(service: CatalogService | null): void {
+  current = service;
+}
+
+export function catalogService(): CatalogService | null {
+  return current;
+}
+
+const NEUTRAL_STATE: CatalogState = {
+  languageCode: 'en',
+  units: UNITS.map((unit) => ({ ...unit, lessons: [] })),
+  catalogHydrated: false,
+  error: null,
+  loadingUnits: new Set(),
+};
+
+const NEUTRAL_VIEW: CatalogView = {
+  units: NEUTRAL_STATE.units,
+  lessons: [],
+  isLoaded: false,
+  isCatalogHydrated: false,
+  error: null,
+  retry: () => undefined,
+  languageCode: NEUTRAL_STATE.languageCode,
+  getLesson: () => undefined,
+  getUnitLessons: () => [],
+  isUnitLoaded: () => false,
+  loadCatalogOnDemand: async () => [],
+  loadLessonOnDemand: async () => null,
+  loadUnitOnDemand: async () => undefined,
+  loadingUnits: NEUTRAL_STATE.loadingUnits,
+};
+
+const views = new WeakMap<CatalogState, CatalogView>();
+
+/** One view per state, so React sees a stable value until the state changes. */
+function viewOf(service: CatalogService, state: CatalogState): CatalogView {
+  let view = views.get(state);
+  if (!view) {
+    view = {
+      units: state.units,
+      lessons: state.units.flatMap((unit) => unit.lessons),
+      isLoaded: true,
+      isCatalogHydrated: state.catalogHydrated,
+      error: state.error,
+      retry: service.retry,
+      languageCode: state.languageCode,
+      getLesson: service.getLesson,
+      getUnitLessons: service.getUnitLessons,
+      isUnitLoaded: service.isUnitLoaded,
+      loadCatalogOnDemand: service.loadCatalogOnDemand,
+      loadLessonOnDemand: service.loadLessonOnDemand,
+      loadUnitOnDemand: service.loadUnitOnDemand,
+      loadingUnits: state.loadingUnits,
+    };
+    views.set(state, view);
+  }
+  return view;
+}
+
+const subscribeNowhere = () => () => undefined;
+
+/** The catalog as it stands; the home screen works from whatever state it is in. */
+export function useCatalog(): CatalogView {
+  const service = current;
+  const state = useSyncExternalStore(service?.subscribe ?? subscribeNowhere, () => service?.getState() ?? NEUTRAL_STATE);
+  return service ? viewOf(service, state) : NEUTRAL_VIEW;
+}
+
+/** The catalog, and its hydration started as soon as a screen attaches (a failure shows in `error`). */
+export function useHydratedCatalog(): CatalogView {
+  const catalog = useCatalog();
+  const { isCatalogHydrated, loadCatalogOnDemand } = catalog;
+  useEffect(() => {
+    if (!isCatalogHydrated) loadCatalogOnDemand().catch(() => undefined);
+  }, [isCatalogHydrated, loadCatalogOnDemand]);
+  return catalog;
+}
+
+export interface LessonRouteResult {
+  lesson: Lesson | null;
+  loading: boolean;
+}
+
+/** The lesson a route names; `loading` until it is known for this locale and identifier. */
+export function useLessonRoute(id: string, learner: { userId: string | null; profile: NameLessonProfile | null }): LessonRouteResult {
+  const catalog = useHydratedCatalog();
+  const { translate } = useStrings();
+  const ready = readyCourseLesson(id, catalog);
+  const key = JSON.stringify([catalog.languageCode, id, learner.userId, learner.profile]);
+  const [resolved, setResolved] = useState<{ key: string; lesson: Lesson | null } | null>(null);
+  const waiting = ready === undefined;
+
+  // The key names the locale, the identifier and the learner: the answer depends on nothing else.
+  useEffect(() => {
+    if (!waiting) return;
+    let cancelled = false;
+    const context = { catalog, languageCode: catalog.languageCode, translate, ...learner };
+    resolveLessonRoute(id, context).then((lesson) => {
+      if (!cancelled) setResolved({ key, lesson });
+    });
+    return () => {
+      cancelled = true;
+    };
+  }, [key, waiting, translate]);
+
+  if (ready) return { lesson: ready, loading: false };
+  return resolved?.key === key ? { lesson: resolved.lesson, loading: false } : { lesson: null, loading: true };
+}
