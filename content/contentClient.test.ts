@@ -67,6 +67,23 @@ describe('queryContent', () => {
     expect(loads()).toBe(2);
   });
 
+  it("reads the worker's status in turn with the queries", async () => {
+    const { client, workers } = clientWith({ pool: true });
+    const [, status] = await Promise.all([client.query('curriculum', 'fr', TITLE, ['1.0']), client.status()]);
+    expect(status).toEqual({ imports: 1 });
+    expect(workers[0]!.posted).toHaveLength(1);
+  });
+
+  it('fails a reply of the wrong kind as unreadable', async () => {
+    const { client, workers } = clientWith({ silent: true });
+    const query = client.query('curriculum', 'en', 'SELECT 1');
+    const status = client.status();
+    workers[0]!.send({ id: 1, status: { imports: 0 } });
+    workers[0]!.send({ id: 2, rows: [] });
+    await expect(query).rejects.toThrow(READ_FAILED);
+    await expect(status).rejects.toThrow(READ_FAILED);
+  });
+
   it('answers an unknown locale from the English database', async () => {
     const { client } = clientWith();
     expect(await client.query('curriculum', 'xx', TITLE, ['1.0'])).toEqual([{ title: 'Greetings' }]);

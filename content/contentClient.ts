@@ -1,5 +1,5 @@
 import { contentAssetFor, type ContentGroup, type ContentManifest } from './manifest';
-import { isContentReply, type ContentBindValue, type ContentRequest, type ContentRow } from './protocol';
+import { isContentReply, type ContentBindValue, type ContentMessage, type ContentReply, type ContentRow, type ContentWorkerStatus } from './protocol';
 
 export const REQUEST_TIMEOUT_MS = 90_000;
 
@@ -9,7 +9,7 @@ export const READ_FAILED = 'Could not read the content database response';
 
 /** What the client needs of the background worker (a module `Worker` in the page). */
 export interface ContentWorkerPort {
-  postMessage(message: ContentRequest): void;
+  postMessage(message: ContentMessage): void;
   terminate(): void;
   addEventListener(type: 'message' | 'messageerror' | 'error', listener: (event: Event) => void): void;
 }
@@ -27,10 +27,12 @@ export interface ContentClient {
     sql: string,
     values?: readonly ContentBindValue[],
   ): Promise<Row[]>;
+  /** The worker's counters, once every request posted before has been answered. */
+  status(): Promise<ContentWorkerStatus>;
 }
 
 interface Pending {
-  resolve: (rows: ContentRow[]) => void;
+  resolve: (reply: ContentReply) => void;
   reject: (error: Error) => void;
   timer: ReturnType<typeof setTimeout>;
 }
@@ -66,7 +68,7 @@ export function createContentClient(options: ContentClientOptions): ContentClien
     clearTimeout(request.timer);
     pending.delete(data.id);
     if ('error' in data) request.reject(new Error(data.error));
-    else request.resolve(data.rows);
+    else request.resolve(data);
   }
 
   function currentWorker(): ContentWorkerPort {
@@ -87,33 +89,45 @@ export function createContentClient(options: ContentClientOptions): ContentClien
     return created;
   }
 
+  /** Numbers a message, keeps it pending until its reply or the time-out, and posts it. */
+  function send(message: (id: number) => ContentMessage): Promise<ContentReply> {
+    return new Promise<ContentReply>((resolve, reject) => {
+      let port: ContentWorkerPort;
+      try {
+        port = currentWorker();
+      } catch {
+        reject(new Error(START_FAILED));
+        return;
+      }
+      const id = nextId++;
+      const timer = setTimeout(() => drop(TIMED_OUT), timeoutMs);
+      pending.set(id, { resolve, reject, timer });
+      try {
+        port.postMessage(message(id));
+      } catch (error) {
+        clearTimeout(timer);
+        pending.delete(id);
+        reject(error instanceof Error ? error : new Error(String(error)));
+      }
+    });
+  }
+
   return {
-    query<Row extends object = ContentRow>(
+    async query<Row extends object = ContentRow>(
       group: ContentGroup,
       locale: string,
       sql: string,
       values: readonly ContentBindValue[] = [],
     ): Promise<Row[]> {
-      return new Promise<ContentRow[]>((resolve, reject) => {
-        const asset = contentAssetFor(options.manifest, group, locale);
-        let port: ContentWorkerPort;
-        try {
-          port = currentWorker();
-        } catch {
-          reject(new Error(START_FAILED));
-          return;
-        }
-        const id = nextId++;
-        const timer = setTimeout(() => drop(TIMED_OUT), timeoutMs);
-        pending.set(id, { resolve, reject, timer });
-        try {
-          port.postMessage({ id, asset, sql, values });
-        } catch (error) {
-          clearTimeout(timer);
-          pending.delete(id);
-          reject(error instanceof Error ? error : new Error(String(error)));
-        }
-      }) as Promise<Row[]>;
+      const asset = contentAssetFor(options.manifest, group, locale);
+      const reply = await send((id) => ({ id, asset, sql, values }));
+      if (!('rows' in reply)) throw new Error(READ_FAILED);
+      return reply.rows as Row[];
+    },
+    async status() {
+      const reply = await send((id) => ({ id, status: true }));
+      if (!('status' in reply)) throw new Error(READ_FAILED);
+      return reply.status;
     },
   };
 }

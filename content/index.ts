@@ -5,7 +5,7 @@ import { createAssetLoader, openCacheStorage } from './assetLoader';
 import { createContentClient } from './contentClient';
 
 export type { ContentAsset, ContentGroup, ContentLocale, ContentManifest } from './manifest';
-export type { ContentBindValue, ContentRow } from './protocol';
+export type { ContentBindValue, ContentRow, ContentWorkerStatus } from './protocol';
 export { contentAssetFor, resolveContentLocale } from './manifest';
 export { registerOfflineLoader, warmUserOfflineCache, type OfflineLoader, type WarmUpCounts } from './offlineWarmup';
 export { compactSearchText, normalizeSearchText } from './searchText';
@@ -18,6 +18,9 @@ const client = createContentClient({
 
 /** Runs one read-only statement against the content database of a group for a locale. */
 export const queryContent = client.query;
+
+/** The content worker's counters (automation and benchmarks read them). */
+export const contentWorkerStatus = client.status;
 
 /** A content file's verified bytes, downloaded or from the download cache. */
 export const loadContentAsset = createAssetLoader({

@@ -14,10 +14,30 @@ export interface ContentRequest {
   values: readonly ContentBindValue[];
 }
 
-export type ContentReply = { id: number; rows: ContentRow[] } | { id: number; error: string };
+/** Asks the worker what it has done; answered in turn, after every request posted before it. */
+export interface ContentStatusRequest {
+  id: number;
+  status: true;
+}
+
+export type ContentMessage = ContentRequest | ContentStatusRequest;
+
+export interface ContentWorkerStatus {
+  /** Database files this worker loaded from their source (a later start finds them in the pool). */
+  imports: number;
+}
+
+export type ContentReply =
+  | { id: number; rows: ContentRow[] }
+  | { id: number; error: string }
+  | { id: number; status: ContentWorkerStatus };
 
 export function isContentReply(data: unknown): data is ContentReply {
   if (typeof data !== 'object' || data === null) return false;
   const reply = data as Record<string, unknown>;
-  return Number.isInteger(reply.id) && (Array.isArray(reply.rows) || typeof reply.error === 'string');
+  const status = reply.status as Record<string, unknown> | null | undefined;
+  return (
+    Number.isInteger(reply.id) &&
+    (Array.isArray(reply.rows) || typeof reply.error === 'string' || (typeof status === 'object' && Number.isInteger(status?.imports)))
+  );
 }

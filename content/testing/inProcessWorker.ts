@@ -1,10 +1,11 @@
 // Stands in for the module worker in Node, where there is no Web Worker: messages are
 // cloned both ways and delivered asynchronously, as between threads.
 import type { ContentWorkerPort } from '../contentClient';
-import type { ContentRequest } from '../protocol';
+import type { ContentMessage, ContentRequest } from '../protocol';
 import type { ContentEngine } from '../worker/contentEngine';
 
 export class InProcessWorker extends EventTarget implements ContentWorkerPort {
+  /** The statements posted, in order (status requests are not kept). */
   readonly posted: ContentRequest[] = [];
   terminated = false;
 
@@ -13,9 +14,9 @@ export class InProcessWorker extends EventTarget implements ContentWorkerPort {
     super();
   }
 
-  postMessage(message: ContentRequest): void {
+  postMessage(message: ContentMessage): void {
     const request = structuredClone(message);
-    this.posted.push(request);
+    if (!('status' in request)) this.posted.push(request);
     void this.engine?.serve(request, (reply) => {
       const data = structuredClone(reply);
       queueMicrotask(() => {

@@ -67,6 +67,19 @@ describe('ContentEngine', () => {
     expect(later.loads).toEqual([]);
   });
 
+  it('counts its imports in a status answered after the requests before it', async () => {
+    const filePool = await pool();
+    const { asset, bytes } = await course();
+    const status = (engine: ContentEngine) =>
+      new Promise<ContentReply>((resolve) => void engine.serve({ id: 99, status: true }, resolve));
+    const first = engineWith(filePool, new Map([[asset.name, bytes]]));
+    const [, counted] = await Promise.all([first.query(asset, 'SELECT 1'), status(first.engine)]);
+    expect(counted).toEqual({ id: 99, status: { imports: 1 } });
+    const later = engineWith(filePool, new Map());
+    await later.query(asset, 'SELECT 1');
+    expect(await status(later.engine)).toEqual({ id: 99, status: { imports: 0 } });
+  });
+
   it('fails only the request whose statement is wrong', async () => {
     const { asset, bytes } = await course();
     const { query, loads } = engineWith(await pool(), new Map([[asset.name, bytes]]));

@@ -1,5 +1,5 @@
 import type { ContentAsset } from '../manifest';
-import type { ContentBindValue, ContentReply, ContentRequest, ContentRow } from '../protocol';
+import type { ContentBindValue, ContentMessage, ContentReply, ContentRequest, ContentRow } from '../protocol';
 import { beforeVersion } from '../assetLoader';
 import type { ContentFilePool } from './filePool';
 import { SEARCH_ROWS_FORMAT, buildSearchDatabase } from './searchDatabase';
@@ -50,13 +50,14 @@ export class ContentEngine {
   private queue: Promise<void> = Promise.resolve();
   private sqlite: Promise<Sqlite3> | undefined;
   private pool: Promise<ContentFilePool | null> | undefined;
+  private imports = 0;
 
   constructor(private readonly deps: ContentEngineDeps) {}
 
   /** Runs requests in arrival order; the next starts only after `post` has had this reply. */
-  serve(request: ContentRequest, post: (reply: ContentReply) => void): Promise<void> {
+  serve(request: ContentMessage, post: (reply: ContentReply) => void): Promise<void> {
     const run = this.queue.then(async () => {
-      const reply = await this.answer(request);
+      const reply = 'status' in request ? { id: request.id, status: { imports: this.imports } } : await this.answer(request);
       try {
         post(reply);
       } catch (error) {
@@ -137,6 +138,7 @@ export class ContentEngine {
 
   private async databaseBytes(sqlite3: Sqlite3, asset: ContentAsset): Promise<Uint8Array> {
     const bytes = await this.deps.loadAsset(asset);
+    this.imports += 1;
     return asset.format === SEARCH_ROWS_FORMAT ? buildSearchDatabase(sqlite3, bytes) : bytes;
   }
 }

@@ -1,7 +1,7 @@
 // The content worker: a thin adapter between messages and the content engine.
 import { BUILD_CONFIG } from '../../app/config/buildConfig';
 import { createAssetLoader, openCacheStorage } from '../assetLoader';
-import type { ContentRequest } from '../protocol';
+import type { ContentMessage } from '../protocol';
 import { ContentEngine } from './contentEngine';
 import { openIndexedDbPool } from './filePool';
 import { loadSqlite } from './sqlite';
@@ -19,6 +19,6 @@ const engine = new ContentEngine({
   }),
 });
 
-scope.onmessage = (event: MessageEvent<ContentRequest>) => {
+scope.onmessage = (event: MessageEvent<ContentMessage>) => {
   void engine.serve(event.data, (reply) => scope.postMessage(reply));
 };
