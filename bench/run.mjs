@@ -1,7 +1,8 @@
 // `make bench`: each figure as a ratio against its floor, measured in the same run.
 import { spawn, spawnSync } from 'node:child_process';
-import { existsSync } from 'node:fs';
+import { existsSync, readdirSync } from 'node:fs';
 import { resolve } from 'node:path';
+import { runnerImport } from 'vite';
 
 const root = resolve(import.meta.dirname, '..');
 const native = resolve(root, 'build/native');
@@ -61,5 +62,44 @@ function benchContentTable() {
   );
 }
 
+// The course database as the page uses it (content worker, SQLite WASM, pool in IndexedDB),
+// against the same file and statement through the native SQLite C API.
+async function benchContentQueries() {
+  const locale = 'en';
+  const databases = resolve(web, 'assets/databases');
+  const name = readdirSync(databases).find((candidate) => candidate.startsWith(`ov-curriculum-${locale}-`));
+  if (!name) throw new Error(`No ${locale} course database in ${databases}: build the app first`);
+  const file = resolve(databases, name);
+  const floorProgram = resolve(native, 'bench/content_query_bench');
+  const lessonId = /lesson-id (\S+)/.exec(spawnSync(floorProgram, [file, 'largest']).stdout.toString())?.[1];
+  if (!lessonId) throw new Error(`content_query_bench found no lesson in ${file}`);
+  const batches = 15;
+  const batchSize = 200;
+
+  const floor = { firstOpenMs: [], queryUs: [] };
+  for (let i = 0; i < runs; i++) {
+    const out = spawnSync(floorProgram, [file, lessonId, String(batches), String(batchSize)]).stdout.toString();
+    floor.firstOpenMs.push(Number(/first-open-ms ([\d.]+)/.exec(out)?.[1]));
+    floor.queryUs.push(Number(/query-us ([\d.]+)/.exec(out)?.[1]));
+  }
+  const { module } = await runnerImport(resolve(root, 'bench/contentQueryPage.ts'), { configFile: false, logLevel: 'silent' });
+  const page = await module.measureContentPage({ locale, secondLocale: 'fr', lessonId, runs, batches, batchSize });
+
+  const nativeOpen = median(floor.firstOpenMs);
+  const nativeQuery = median(floor.queryUs);
+  report('first course database open, fresh profile: read, SHA-256, pool import, validation (median)', median(page.openMs), nativeOpen, 'ms');
+  report('  the same on a later start, from the pool (median)', median(page.pooledOpenMs), nativeOpen, 'ms');
+  report('  the page\'s first query, content worker and SQLite WASM start included, fresh profile (median)', median(page.startMs), nativeOpen, 'ms');
+  report('  the same on a later start (median)', median(page.pooledStartMs), nativeOpen, 'ms');
+  report(`lesson payload query in the worker, lesson ${lessonId} (median of ${batches} batches of ${batchSize})`, median(page.queryUs), nativeQuery, 'µs', 3);
+  report('lesson payload query awaited from the page, round trip (median)', median(page.roundTripUs), nativeQuery, 'µs');
+  const kb = (bytes) => (bytes / 1024).toFixed(0);
+  const pooled = page.poolFiles.reduce((sum, pooledFile) => sum + pooledFile.bytes, 0);
+  console.log(
+    `content pool after the run: ${page.poolFiles.length} file(s), ${kb(pooled)} KB of course databases; the web view's IndexedDB on disk: ${kb(page.indexedDbDiskBytes)} KB`,
+  );
+}
+
 benchFirstPaint();
 benchContentTable();
+await benchContentQueries();

@@ -5,10 +5,12 @@ import { spawn, type ChildProcess } from 'node:child_process';
 import { existsSync, mkdtempSync, mkdirSync, readFileSync, rmSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
-import { join, resolve } from 'node:path';
+import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { WebDriverSession } from './webdriver';
 
-export const HOST_BINARY = resolve(__dirname, '../../build/native/orvana');
+// From the module's own address, so that the benchmarks can load the harness outside the test runner.
+export const HOST_BINARY = fileURLToPath(new URL('../../build/native/orvana', import.meta.url));
 export const ORIGIN = 'orvana://localhost';
 
 export interface AppOptions {
