@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { localizedText } from './lesson';
+import { exerciseCountOf, localizedText } from './lesson';
 import { normalizeLesson } from './normalizeLesson';
 
 const PAYLOAD = {
@@ -116,6 +116,11 @@ describe('normalizeLesson', () => {
     );
     expect(catalog).toMatchObject({ id: '2.7', title: { en: 'At the Market' }, worksheet: [], listeningSpeaking: null, contentSummary: summary });
     expect(catalog.vocabulary.map((item) => item.thai)).toEqual(['ราคา']);
+  });
+
+  it("sizes a lesson by its stored exercise count, else by its items that are not notes", () => {
+    expect(exerciseCountOf(lesson)).toBe(5);
+    expect(exerciseCountOf({ ...lesson, contentSummary: { worksheetCount: 19, exerciseCount: 18, hasListeningSpeaking: true, vocabularyWords: [] } })).toBe(18);
   });
 
   it('gives a lesson without a listening block a null block', () => {
