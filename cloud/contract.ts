@@ -94,8 +94,11 @@ export interface CloudAuth {
   sendPasswordResetEmail(email: string): Promise<void>;
   /** Signs in with an OAuth credential in the account service's JSON form (from the browser sign-in). */
   signInWithCredentialJson(credentialJson: string): Promise<CloudUser>;
-  /** Re-authenticates the current user with Apple; resolves the Apple access token, or null when none came back. */
-  reauthenticateWithApple(): Promise<string | null>;
+  /**
+   * Re-authenticates the current user with a credential from the browser sign-in (popups cannot
+   * run in the app's window); resolves the provider's access token it carries, or null.
+   */
+  reauthenticateWithCredentialJson(credentialJson: string): Promise<string | null>;
   revokeAppleAccessToken(accessToken: string): Promise<void>;
   /** Forces a refresh of the current user's ID token. */
   refreshIdToken(): Promise<void>;

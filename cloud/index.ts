@@ -7,9 +7,12 @@ import type { CloudServices } from './contract';
 
 let services: Promise<CloudServices> | null = null;
 
-/** The app's cloud services, opened on first use. */
+/** The app's cloud services, opened on first use; a failed opening is forgotten so the next call tries again. */
 export function getCloud(): Promise<CloudServices> {
-  services ??= openCloud();
+  services ??= openCloud().catch((error: unknown) => {
+    services = null;
+    throw error;
+  });
   return services;
 }
 

@@ -2,8 +2,6 @@ import * as fa from 'firebase/auth';
 import type { CloudAuth, CloudUser, Unsubscribe } from '../contract';
 import { CloudError } from '../errors';
 
-const APPLE_PROVIDER_ID = 'apple.com';
-
 /** Accounts on Firebase Authentication, through the SDK unchanged. */
 export class FirebaseAuthAdapter implements CloudAuth {
   constructor(private readonly auth: fa.Auth) {}
@@ -29,18 +27,13 @@ export class FirebaseAuthAdapter implements CloudAuth {
   }
 
   async signInWithCredentialJson(credentialJson: string): Promise<CloudUser> {
-    const credential = fa.OAuthCredential.fromJSON(credentialJson);
-    if (!credential) throw new CloudError('auth/invalid-credential', 'The sign-in credential could not be read.');
-    return userOf((await fa.signInWithCredential(this.auth, credential)).user);
+    return userOf((await fa.signInWithCredential(this.auth, credentialOf(credentialJson))).user);
   }
 
-  async reauthenticateWithApple(): Promise<string | null> {
-    const user = this.requireUser();
-    const provider = new fa.OAuthProvider(APPLE_PROVIDER_ID);
-    provider.addScope('name');
-    provider.addScope('email');
-    const result = await fa.reauthenticateWithPopup(user, provider, fa.browserPopupRedirectResolver);
-    return fa.OAuthProvider.credentialFromResult(result)?.accessToken ?? null;
+  async reauthenticateWithCredentialJson(credentialJson: string): Promise<string | null> {
+    const credential = credentialOf(credentialJson);
+    await fa.reauthenticateWithCredential(this.requireUser(), credential);
+    return credential.accessToken ?? null;
   }
 
   revokeAppleAccessToken(accessToken: string): Promise<void> {
@@ -60,6 +53,12 @@ export class FirebaseAuthAdapter implements CloudAuth {
     if (!user) throw new CloudError('auth/no-current-user', 'No user is signed in.');
     return user;
   }
+}
+
+function credentialOf(credentialJson: string): fa.OAuthCredential {
+  const credential = fa.OAuthCredential.fromJSON(credentialJson);
+  if (!credential) throw new CloudError('auth/invalid-credential', 'The sign-in credential could not be read.');
+  return credential;
 }
 
 function userOf(user: fa.User): CloudUser {

@@ -115,7 +115,7 @@ export class LocalAuth implements CloudAuth {
     throw new CloudError('auth/operation-not-allowed', `Google and Apple sign-in: this ${NEEDS_CLOUD}.`);
   }
 
-  async reauthenticateWithApple(): Promise<string | null> {
+  async reauthenticateWithCredentialJson(): Promise<string | null> {
     throw new CloudError('auth/operation-not-allowed', `Apple sign-in: this ${NEEDS_CLOUD}.`);
   }
 

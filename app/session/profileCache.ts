@@ -1,0 +1,39 @@
+import { userProfileKey } from '../settings/keys';
+import type { SettingsStore } from '../settings/settingsStore';
+import type { UserProfile } from '../profile/userProfile';
+
+const CACHE_VERSION = 1;
+
+interface CachedProfile {
+  version: number;
+  uid: string;
+  savedAt: string;
+  profile: UserProfile;
+}
+
+/** The device's copy of a learner's profile, so the app opens offline. */
+export interface ProfileCache {
+  /** The copy for this learner; null when absent, of another version, or of another learner. */
+  read(uid: string): UserProfile | null;
+  write(uid: string, profile: UserProfile): void;
+  remove(uid: string): void;
+}
+
+export function createProfileCache(settings: SettingsStore, now: () => Date = () => new Date()): ProfileCache {
+  return {
+    read(uid) {
+      const cached = settings.getJson<Partial<CachedProfile>>(userProfileKey(uid));
+      if (!cached || cached.version !== CACHE_VERSION || cached.uid !== uid) return null;
+      const profile = cached.profile;
+      return typeof profile === 'object' && profile !== null && profile.uid === uid ? profile : null;
+    },
+    write(uid, profile) {
+      if (profile.uid !== uid) return;
+      const record: CachedProfile = { version: CACHE_VERSION, uid, savedAt: now().toISOString(), profile };
+      settings.setJson(userProfileKey(uid), record);
+    },
+    remove(uid) {
+      settings.remove(userProfileKey(uid));
+    },
+  };
+}
