@@ -1,0 +1,85 @@
+// @vitest-environment happy-dom
+import { act } from 'react';
+import { createRoot, type Root } from 'react-dom/client';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { startLanguageService } from '../../app/i18n/strings';
+import { createSettingsStore, memoryArea } from '../../app/settings/settingsStore';
+import { burst, CONFETTI_GRAVITY, step } from './confetti';
+import { createPointsToasts } from './pointsToasts';
+import { PointsToast, TOAST_FADE_MS, TOAST_REMOVE_MS } from './PointsToast';
+
+(globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
+startLanguageService();
+
+let root: Root;
+let container: HTMLElement;
+const area = memoryArea();
+const playSound = vi.fn();
+const toasts = createPointsToasts(createSettingsStore([() => area]), playSound);
+
+function reducedMotion(reduce: boolean) {
+  window.matchMedia = ((query: string) => ({ matches: reduce && query.includes('reduce') })) as unknown as typeof window.matchMedia;
+}
+
+beforeEach(() => {
+  vi.useFakeTimers();
+  reducedMotion(false);
+  container = document.createElement('div');
+  document.body.append(container);
+  root = createRoot(container);
+  act(() => root.render(<PointsToast toasts={toasts} />));
+});
+afterEach(() => {
+  act(() => root.unmount());
+  container.remove();
+  vi.useRealTimers();
+});
+
+const toast = () => container.querySelector('[role="status"]');
+
+describe('points toast', () => {
+  it('shows the newest award with its unit, a sound and the session flag', () => {
+    act(() => toasts.showPoints(1));
+    expect(toast()!.textContent).toBe('+1Point');
+    act(() => toasts.showPoints(25));
+    expect(toast()!.textContent).toBe('+25Points');
+    expect(playSound).toHaveBeenCalledTimes(2);
+    expect(area.getItem('orvana-points-earned-today')).toBe('true');
+  });
+
+  it('fades after 800 ms and is gone after 2 s', () => {
+    act(() => toasts.showPoints(3));
+    act(() => vi.advanceTimersByTime(TOAST_FADE_MS - 1));
+    expect(toast()!.getAttribute('data-fading')).toBe('false');
+    act(() => vi.advanceTimersByTime(1));
+    expect(toast()!.getAttribute('data-fading')).toBe('true');
+    act(() => vi.advanceTimersByTime(TOAST_REMOVE_MS - TOAST_FADE_MS));
+    expect(toast()).toBeNull();
+  });
+
+  it('throws twelve confetti particles, unless reduced motion is asked for', () => {
+    act(() => toasts.showPoints(2));
+    expect(toast()!.querySelectorAll('[aria-hidden="true"] > span')).toHaveLength(12);
+    act(() => vi.advanceTimersByTime(TOAST_REMOVE_MS));
+    reducedMotion(true);
+    act(() => toasts.showPoints(2));
+    expect(toast()!.querySelectorAll('[aria-hidden="true"] > span')).toHaveLength(0);
+  });
+
+  it('ignores awards of nothing', () => {
+    act(() => vi.advanceTimersByTime(TOAST_REMOVE_MS));
+    act(() => toasts.showPoints(0));
+    expect(toast()).toBeNull();
+  });
+});
+
+describe('confetti', () => {
+  it('moves particles by their speed and pulls them down by gravity each frame', () => {
+    const [first] = burst(() => 0.5);
+    const [next] = step([first!]);
+    expect(next!.x).toBeCloseTo(first!.x + first!.vx);
+    expect(next!.y).toBeCloseTo(first!.y + first!.vy);
+    expect(next!.vy).toBeCloseTo(first!.vy + CONFETTI_GRAVITY);
+    expect(first!.vy).toBeLessThan(0);
+  });
+});
