@@ -323,3 +323,26 @@ describe('signing out and deleting the account', () => {
     });
   });
 });
+
+describe('onboarding onto an existing profile', () => {
+  it('keeps the names the learner has and fills only the empty ones', async () => {
+    const services = await localCloud();
+    const settings = deviceSettings();
+    const { user } = await learnerWithProfile(services, settings);
+    const profiles = profileServiceFor(services, settings);
+    await profiles.updateUserProfile(user.uid, { lastName: ' ', thaiFirstName: 'อานา' });
+    const session = startSession({ services, settings, profiles });
+    await settled(session, (state) => state.userProfile !== null);
+
+    await session.createOnboardingUserProfile(user, {
+      firstName: 'Account',
+      lastName: 'Name',
+      thaiFirstName: '',
+      learningGoal: 'fluent',
+      hasCompletedOnboardingV2: true,
+    });
+    const expected = { firstName: 'Ana', lastName: 'Name', thaiFirstName: 'อานา', learningGoal: 'fluent', hasCompletedOnboardingV2: true };
+    expect(await profiles.getUserProfile(user.uid)).toMatchObject(expected);
+    expect(session.getState().userProfile).toMatchObject(expected);
+  });
+});

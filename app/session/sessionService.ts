@@ -321,8 +321,9 @@ export function createSessionService(options: SessionOptions) {
       const existing = state.user?.uid === user.uid && state.userProfile ? state.userProfile : await profiles.getUserProfile(user.uid);
       let profile: UserProfile;
       if (existing) {
-        await profiles.updateUserProfile(user.uid, fields);
-        profile = mergeProfile(existing, fields);
+        const changes = keepingExistingNames(existing, fields);
+        await profiles.updateUserProfile(user.uid, changes);
+        profile = mergeProfile(existing, changes);
       } else {
         profile = await profiles.createUserProfile(user, fields);
       }
@@ -388,6 +389,21 @@ export function createSessionService(options: SessionOptions) {
       listeners.clear();
     },
   };
+}
+
+const NAME_FIELDS = ['firstName', 'lastName', 'thaiFirstName', 'thaiLastName'] as const;
+
+/**
+ * Onboarding's fields for a learner who already has a profile (a restarted onboarding, a sign-up
+ * onto an existing account): names the learner already has stay, only empty ones are filled.
+ */
+export function keepingExistingNames(existing: UserProfile, fields: OnboardingFields): OnboardingFields {
+  const changes = { ...fields };
+  for (const field of NAME_FIELDS) {
+    const current = existing[field];
+    if (typeof current === 'string' && current.trim() !== '') delete changes[field];
+  }
+  return changes;
 }
 
 function isCredentialJson(text: string): boolean {
