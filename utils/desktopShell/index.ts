@@ -18,7 +18,8 @@ export async function startDesktopIntegration(): Promise<void> {
     bridge.listen('window-controls', (payload) => {
       bandHeight = applyWindowControls(payload);
     });
-    bandHeight = applyWindowControls(await bridge.invoke('window_controls'));
+    // The start page asked already, before the first paint; ask here only when it could not.
+    bandHeight = applyWindowControls(await (window.__ORVANA_BOOT__?.windowControls ?? bridge.invoke('window_controls')));
     if (!navigator.userAgent.includes('Mac')) syncTitleBarColor(bridge);
     installDragBand(bridge, () => bandHeight);
   } catch (error) {

@@ -1,0 +1,66 @@
+// @vitest-environment happy-dom
+import { describe, expect, it } from 'vitest';
+import { runPrePaint, type PrePaintWindow } from './prePaint';
+
+function bootWindow(stored: Record<string, string>, options: { systemDark?: boolean; bridge?: boolean } = {}) {
+  const document = window.document.implementation.createHTMLDocument('start page');
+  const invoked: string[] = [];
+  const unregistered: string[] = [];
+  const win: PrePaintWindow = {
+    document,
+    localStorage: { getItem: (key) => stored[key] ?? null },
+    matchMedia: () => ({ matches: options.systemDark ?? false }),
+    navigator: {
+      serviceWorker: {
+        getRegistrations: async () => [{ unregister: async () => (unregistered.push('old worker'), true) } as unknown as ServiceWorkerRegistration],
+      },
+    },
+    __ORVANA__: options.bridge ? { invoke: async <T,>(name: string) => (invoked.push(name), { x: 1, y: 2, width: 3, height: 4 } as T) } : undefined,
+  };
+  runPrePaint(win);
+  return { root: document.documentElement, win, invoked, unregistered };
+}
+
+describe('the start page before the first paint', () => {
+  it.each([
+    [{}, false, '#1a1a1a', 'dark'],
+    [{ 'orvana-theme-mode': 'dark' }, false, '#1a1a1a', 'dark'],
+    [{ 'orvana-theme-mode': 'light' }, true, '#faf7f0', 'light'],
+    [{ 'orvana-theme-mode': 'system' }, true, '#1a1a1a', 'dark'],
+    [{ 'orvana-theme-mode': 'system' }, false, '#faf7f0', 'light'],
+    [{ 'orvana-theme-mode': 'sepia' }, false, '#1a1a1a', 'dark'],
+  ])('mode %j with a dark system %s paints %s', (stored, systemDark, surface, scheme) => {
+    const { root } = bootWindow(stored, { systemDark });
+    expect(root.style.getPropertyValue('--color-charcoal-ink')).toBe(surface);
+    expect(root.style.colorScheme).toBe(scheme);
+  });
+
+  it('marks looped Thai letters unless the modern face was chosen', () => {
+    expect(bootWindow({}).root.classList.contains('thai-looped')).toBe(true);
+    expect(bootWindow({ 'orvana-modern-font': 'true' }).root.classList.contains('thai-looped')).toBe(false);
+  });
+
+  it('in the desktop shell asks for the window controls at once and removes old service workers', async () => {
+    const shell = bootWindow({}, { bridge: true });
+    expect(shell.invoked).toEqual(['window_controls']);
+    await expect(shell.win.__ORVANA_BOOT__?.windowControls).resolves.toEqual({ x: 1, y: 2, width: 3, height: 4 });
+    await expect.poll(() => shell.unregistered).toEqual(['old worker']);
+
+    const page = bootWindow({});
+    expect(page.win.__ORVANA_BOOT__).toBeUndefined();
+    await new Promise((resolve) => setTimeout(resolve, 10));
+    expect(page.unregistered).toEqual([]);
+  });
+
+  it('survives storage that cannot be read', () => {
+    const document = window.document.implementation.createHTMLDocument('start page');
+    const win: PrePaintWindow = {
+      document,
+      localStorage: { getItem: () => { throw new DOMException('denied', 'SecurityError'); } },
+      matchMedia: () => ({ matches: true }),
+      navigator: {},
+    };
+    runPrePaint(win);
+    expect(document.documentElement.style.colorScheme).toBe('dark');
+  });
+});
