@@ -1,11 +1,14 @@
 // @vitest-environment happy-dom
+import 'fake-indexeddb/auto';
 import { act } from 'react';
 import { createRoot, type Root } from 'react-dom/client';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { createLearnerDocument, getCloud } from '../../cloud';
+import { followLearnerPoints, pointsState } from '../../community/points';
+import { isSoundMuted, sounds } from '../../practice/audio';
 import { startLanguageService } from '../i18n/strings';
 import { startAppearanceService } from './appearance';
 import { CustomizeDialog } from './CustomizeDialog';
-import type { AccentId } from './accents';
 
 (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
 
@@ -14,8 +17,15 @@ let container: HTMLElement;
 const appearance = startAppearanceService();
 startLanguageService();
 
-function render(onClose = () => undefined, unlockedAccents?: AccentId[]) {
-  act(() => root.render(<CustomizeDialog onClose={onClose} unlockedAccents={unlockedAccents} />));
+function render(onClose = () => undefined) {
+  act(() => root.render(<CustomizeDialog onClose={onClose} />));
+}
+
+/** Signs a learner with these unlocked accents into the points state. */
+async function followLearner(uid: string, unlockedThemes: string[]) {
+  await createLearnerDocument((await getCloud()).store, uid, { uid, unlockedThemes });
+  act(() => followLearnerPoints(uid));
+  await vi.waitFor(() => expect(pointsState.getState().learner).not.toBeNull());
 }
 
 const button = (text: string) =>
@@ -37,12 +47,13 @@ describe('CustomizeDialog', () => {
   afterEach(() => {
     act(() => root.unmount());
     container.remove();
+    act(() => followLearnerPoints(null));
   });
 
   it('shows the sections in order, in English', () => {
     render();
     expect(container.querySelector('h2')!.textContent).toBe('Customize');
-    expect([...container.querySelectorAll('h3')].map((h) => h.textContent)).toEqual(['Appearance', 'Accent Color', 'Thai Script']);
+    expect([...container.querySelectorAll('h3')].map((h) => h.textContent)).toEqual(['Appearance', 'Accent Color', 'Thai Script', 'Preferences']);
   });
 
   it('chooses dark or light, and the system switch hides that choice', () => {
@@ -62,12 +73,12 @@ describe('CustomizeDialog', () => {
     expect(appearance.themeMode()).toBe('dark');
   });
 
-  it('selects unlocked accents and shows locked ones dimmed with their cost', () => {
-    render(undefined, ['orange', 'teal']);
+  it("selects the learner's unlocked accents and shows locked ones dimmed with their cost", async () => {
+    await followLearner('customizer', ['orange', 'teal']);
+    render();
     const teal = container.querySelector('[data-accent="teal"]') as HTMLButtonElement;
     const violet = container.querySelector('[data-accent="violet"]') as HTMLButtonElement;
-    expect(teal.disabled).toBe(false);
-    expect(violet.disabled).toBe(true);
+    expect([teal.dataset.locked, violet.dataset.locked]).toEqual(['false', 'true']);
     expect(violet.textContent).toContain('1200 pts');
     expect(teal.textContent).not.toContain('pts');
 
@@ -76,6 +87,20 @@ describe('CustomizeDialog', () => {
     expect(teal.getAttribute('aria-pressed')).toBe('true');
     click(violet);
     expect(appearance.currentTheme()).toBe('teal');
+    expect(container.querySelector('[role="alertdialog"]')!.textContent).toContain('Unlock Royal Violet');
+  });
+
+  it('switches the sound effects, playing a sample when they come on', () => {
+    const tap = vi.spyOn(sounds, 'tap').mockImplementation(() => undefined);
+    render();
+    const soundSwitch = button('Sound Effects');
+    expect(soundSwitch.getAttribute('aria-checked')).toBe(String(!isSoundMuted()));
+    const wasMuted = isSoundMuted();
+    click(soundSwitch);
+    click(soundSwitch);
+    expect(isSoundMuted()).toBe(wasMuted);
+    expect(tap).toHaveBeenCalledTimes(1);
+    expect(localStorage.getItem('sound_muted')).toBe(String(wasMuted));
   });
 
   it('without a learner only orange is unlocked', () => {

@@ -1,14 +1,17 @@
 import { useEffect, type ReactNode } from 'react';
+import { sounds, toggleSoundMuted } from '../../practice/audio';
+import { useSoundMuted } from '../../practice/audio/audioHooks';
 import { useStrings } from '../i18n/strings';
-import { ACCENT_THEMES, DEFAULT_UNLOCKED_ACCENTS, type AccentId } from './accents';
+import { AccentPicker } from './AccentPicker';
+import type { AccentUnlock } from './accentUnlock';
 import { useAppearance } from './appearance';
 import styles from './CustomizeDialog.module.css';
 import { Icon } from './Icon';
 
 interface Props {
   onClose: () => void;
-  /** The learner's unlocked accents; without a learner only the free one. */
-  unlockedAccents?: readonly AccentId[];
+  /** Buys a locked accent (the cloud's transaction unless a test gives another). */
+  unlock?: AccentUnlock;
 }
 
 function Switch({ label, subtitle, checked, onChange }: { label: string; subtitle: string; checked: boolean; onChange: (on: boolean) => void }) {
@@ -34,12 +37,13 @@ function Section({ title, children }: { title: string; children: ReactNode }) {
   );
 }
 
-/** The Customize dialog: appearance mode, accent colour and Thai letter style. */
-export function CustomizeDialog({ onClose, unlockedAccents = DEFAULT_UNLOCKED_ACCENTS }: Props) {
+/** The Customize dialog: appearance mode, accent colour, Thai letter style and sounds. */
+export function CustomizeDialog({ onClose, unlock }: Props) {
   const { t } = useStrings();
   const appearance = useAppearance();
   const mode = appearance.themeMode();
   const modern = appearance.isModernThai();
+  const muted = useSoundMuted();
 
   useEffect(() => {
     const onKey = (event: KeyboardEvent) => {
@@ -87,32 +91,7 @@ export function CustomizeDialog({ onClose, unlockedAccents = DEFAULT_UNLOCKED_AC
         </Section>
 
         <Section title={t('themecustomizerAccentColor')}>
-          <div className={styles.accents}>
-            {ACCENT_THEMES.map((accent) => {
-              const locked = accent.cost > 0 && !unlockedAccents.includes(accent.id);
-              return (
-                <button
-                  key={accent.id}
-                  type="button"
-                  className={styles.accent}
-                  aria-pressed={appearance.currentTheme() === accent.id}
-                  data-accent={accent.id}
-                  disabled={locked}
-                  onClick={() => appearance.setTheme(accent.id)}
-                >
-                  <span className={styles.swatch} style={{ background: accent.color }}>
-                    {locked && (
-                      <span className={styles.lock}>
-                        <Icon name="lock" />
-                        {t('themeCostPoints', { points: accent.cost })}
-                      </span>
-                    )}
-                  </span>
-                  <span className={styles.accentName}>{t(accent.nameKey)}</span>
-                </button>
-              );
-            })}
-          </div>
+          <AccentPicker unlock={unlock} />
         </Section>
 
         <Section title={t('thaiScript')}>
@@ -138,6 +117,18 @@ export function CustomizeDialog({ onClose, unlockedAccents = DEFAULT_UNLOCKED_AC
               </button>
             ))}
           </div>
+        </Section>
+
+        <Section title={t('themecustomizerPreferences')}>
+          <Switch
+            label={t('themecustomizerSoundEffectsTitle')}
+            subtitle={t('themecustomizerSoundEffects')}
+            checked={!muted}
+            onChange={() => {
+              // Switching sound on plays a sample of it.
+              if (!toggleSoundMuted()) sounds.tap();
+            }}
+          />
         </Section>
       </div>
     </div>
