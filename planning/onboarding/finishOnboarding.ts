@@ -37,7 +37,7 @@ export const PROFILE_SAVE_FAILED = 'onboardingexperienceUnableToSaveYourProfileP
 export class OnboardingFinishError extends Error {
   constructor(
     readonly messageKey: string,
-    readonly cause: unknown,
+    override readonly cause: unknown,
   ) {
     super(`Onboarding could not finish: ${messageKey}`);
     this.name = 'OnboardingFinishError';
