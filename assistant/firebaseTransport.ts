@@ -1,6 +1,5 @@
 import type { AI, GenerateContentRequest, GenerativeModel } from 'firebase/ai';
-import type { FirebaseWebConfig } from '../app/config/buildConfig';
-import { errorCode } from './modelErrors';
+import { getCloud } from '../cloud';
 import type { ModelTransport, TransportRequest } from './modelTransport';
 
 interface ModelService {
@@ -12,11 +11,11 @@ interface ModelService {
  * The generative-model service of the configured Firebase project. The SDK is imported only on
  * the first call, so builds without a Firebase configuration never load it.
  */
-export function createFirebaseTransport(firebase: FirebaseWebConfig, appCheckSiteKey?: string): ModelTransport {
+export function createFirebaseTransport(): ModelTransport {
   let service: Promise<ModelService> | undefined;
 
   function connected(): Promise<ModelService> {
-    service ??= connect(firebase, appCheckSiteKey).catch((error: unknown) => {
+    service ??= connect().catch((error: unknown) => {
       // Let the next call try again instead of failing for the rest of the page's life.
       service = undefined;
       throw error;
@@ -50,21 +49,13 @@ function wireRequest(request: TransportRequest): GenerateContentRequest {
   };
 }
 
-async function connect(firebase: FirebaseWebConfig, appCheckSiteKey: string | undefined): Promise<ModelService> {
-  const [{ getApps, initializeApp }, { getAI, getGenerativeModel, AgentPlatformBackend }] = await Promise.all([
-    import('firebase/app'),
+async function connect(): Promise<ModelService> {
+  // The cloud services own the app and its App Check; App Check must be started before the
+  // model service is created, which picks it up once.
+  await getCloud();
+  const [{ attestedFirebaseApp }, { getAI, getGenerativeModel, AgentPlatformBackend }] = await Promise.all([
+    import('../cloud/firebase/services'),
     import('firebase/ai'),
   ]);
-  const app = getApps()[0] ?? initializeApp(firebase);
-  // App Check must be in place before the service is created: the service picks it up once.
-  if (appCheckSiteKey) {
-    const { initializeAppCheck, ReCaptchaV3Provider } = await import('firebase/app-check');
-    try {
-      initializeAppCheck(app, { provider: new ReCaptchaV3Provider(appCheckSiteKey), isTokenAutoRefreshEnabled: true });
-    } catch (error) {
-      // Another part of the page attested this app first; the service uses that instance.
-      if (!errorCode(error).endsWith('already-initialized')) throw error;
-    }
-  }
-  return { ai: getAI(app, { backend: new AgentPlatformBackend('global') }), getGenerativeModel };
+  return { ai: getAI(attestedFirebaseApp(), { backend: new AgentPlatformBackend('global') }), getGenerativeModel };
 }

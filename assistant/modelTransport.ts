@@ -15,7 +15,7 @@ export interface ModelTransport {
 }
 
 export function transportFor(config: Readonly<BuildConfig>): ModelTransport {
-  return config.firebase ? createFirebaseTransport(config.firebase, config.appCheckSiteKey) : NO_MODEL_TRANSPORT;
+  return config.firebase ? createFirebaseTransport() : NO_MODEL_TRANSPORT;
 }
 
 let active: ModelTransport | undefined;

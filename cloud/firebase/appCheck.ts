@@ -20,6 +20,11 @@ export class FirebaseAppCheckAdapter implements AppCheckService {
     return (await fac.getToken(this.start(), forceRefresh)).token;
   }
 
+  /** Starts App Check when a site key is configured, before SDK services that pick it up once (the model). */
+  activate(): void {
+    if (this.siteKey) this.start();
+  }
+
   private start(): fac.AppCheck {
     if (!this.siteKey) throw new CloudError('appCheck/not-configured', 'App Check needs a site key in the build configuration.');
     this.instance ??= fac.initializeAppCheck(this.app, {

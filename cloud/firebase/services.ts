@@ -15,6 +15,19 @@ import { FirebaseFileStorage } from './storage';
 
 const FUNCTIONS_REGION = 'us-central1';
 
+let opened: { app: FirebaseApp; appCheck: FirebaseAppCheckAdapter } | null = null;
+
+/**
+ * The app behind the open cloud services, with App Check started when configured. These services
+ * own both: SDK services outside the cloud seam (the model) build on them rather than starting
+ * their own.
+ */
+export function attestedFirebaseApp(): FirebaseApp {
+  if (!opened) throw new Error('The Firebase services are not open.');
+  opened.appCheck.activate();
+  return opened.app;
+}
+
 /** Every service on the configured Firebase project. */
 export async function createFirebaseServices(config: BuildConfig & { firebase: FirebaseWebConfig }): Promise<CloudServices> {
   const app = initializeApp(config.firebase);
@@ -24,6 +37,8 @@ export async function createFirebaseServices(config: BuildConfig & { firebase: F
     popupRedirectResolver: fa.browserPopupRedirectResolver,
   });
   const bucket = config.storageBucket ?? config.firebase.storageBucket;
+  const appCheck = new FirebaseAppCheckAdapter(app, config.appCheckSiteKey);
+  opened = { app, appCheck };
   return {
     capabilities: Object.freeze({
       kind: 'firebase',
@@ -35,9 +50,10 @@ export async function createFirebaseServices(config: BuildConfig & { firebase: F
     store: new FirebaseDocumentStore(db),
     storage: new FirebaseFileStorage(getStorage(app, bucket ? `gs://${bucket}` : undefined)),
     functions: new FirebaseFunctionsAdapter(getFunctions(app, FUNCTIONS_REGION)),
-    appCheck: new FirebaseAppCheckAdapter(app, config.appCheckSiteKey),
+    appCheck,
     messaging: new FirebaseMessagingAdapter(app, config.webPushKey),
     close: async () => {
+      if (opened?.app === app) opened = null;
       await fs.terminate(db);
       await deleteApp(app);
     },
