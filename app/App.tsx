@@ -1,4 +1,5 @@
 import { useState } from 'react';
+import { PointsToast } from '../community/points';
 import { CustomizeDialog } from './appearance/CustomizeDialog';
 import { useStrings } from './i18n/strings';
 
@@ -26,6 +27,7 @@ export function App() {
         {t('searchSettingCustomizeThemeTitle')}
       </button>
       {customizing && <CustomizeDialog onClose={() => setCustomizing(false)} />}
+      <PointsToast />
     </main>
   );
 }
