@@ -50,12 +50,16 @@ function wireRequest(request: TransportRequest): GenerateContentRequest {
 }
 
 async function connect(): Promise<ModelService> {
-  // The cloud services own the app and its App Check; App Check must be started before the
-  // model service is created, which picks it up once.
-  await getCloud();
-  const [{ attestedFirebaseApp }, { getAI, getGenerativeModel, AgentPlatformBackend }] = await Promise.all([
-    import('../cloud/firebase/services'),
-    import('firebase/ai'),
-  ]);
-  return { ai: getAI(attestedFirebaseApp(), { backend: new AgentPlatformBackend('global') }), getGenerativeModel };
+  // The flag is a literal, so a build without a Firebase project drops this branch and its SDK.
+  if (__ORVANA_FIREBASE__) {
+    // The cloud services own the app and its App Check; App Check must be started before the
+    // model service is created, which picks it up once.
+    await getCloud();
+    const [{ attestedFirebaseApp }, { getAI, getGenerativeModel, AgentPlatformBackend }] = await Promise.all([
+      import('../cloud/firebase/services'),
+      import('firebase/ai'),
+    ]);
+    return { ai: getAI(attestedFirebaseApp(), { backend: new AgentPlatformBackend('global') }), getGenerativeModel };
+  }
+  throw new Error('This build of Orvana has no Firebase project for the model to use.');
 }
