@@ -2,14 +2,28 @@
 import { describe, expect, it } from 'vitest';
 import { runPrePaint, type PrePaintWindow } from './prePaint';
 
-function bootWindow(stored: Record<string, string>, options: { systemDark?: boolean; bridge?: boolean } = {}) {
+interface BootOptions {
+  systemDark?: boolean;
+  bridge?: boolean;
+  path?: string;
+  width?: number;
+  height?: number;
+  coarsePointer?: boolean;
+  cookie?: string;
+}
+
+function bootWindow(stored: Record<string, string>, options: BootOptions = {}) {
   const document = window.document.implementation.createHTMLDocument('start page');
+  if (options.cookie) Object.defineProperty(document, 'cookie', { value: options.cookie });
   const invoked: string[] = [];
   const unregistered: string[] = [];
   const win: PrePaintWindow = {
     document,
+    location: { pathname: options.path ?? '/home' },
+    innerWidth: options.width ?? 1280,
+    innerHeight: options.height ?? 800,
     localStorage: { getItem: (key) => stored[key] ?? null },
-    matchMedia: () => ({ matches: options.systemDark ?? false }),
+    matchMedia: (query) => ({ matches: query.includes('pointer') ? (options.coarsePointer ?? false) : (options.systemDark ?? false) }),
     navigator: {
       serviceWorker: {
         getRegistrations: async () => [{ unregister: async () => (unregistered.push('old worker'), true) } as unknown as ServiceWorkerRegistration],
@@ -56,11 +70,38 @@ describe('the start page before the first paint', () => {
     const document = window.document.implementation.createHTMLDocument('start page');
     const win: PrePaintWindow = {
       document,
+      location: { pathname: '/' },
+      innerWidth: 1280,
+      innerHeight: 800,
       localStorage: { getItem: () => { throw new DOMException('denied', 'SecurityError'); } },
       matchMedia: () => ({ matches: true }),
       navigator: {},
     };
     runPrePaint(win);
     expect(document.documentElement.style.colorScheme).toBe('dark');
+  });
+
+  describe('onboarding preloads', () => {
+    const preloads = (document: Document) =>
+      [...document.head.querySelectorAll('link')].map((link) => `${link.rel} ${link.getAttribute('href')}${link.getAttribute('fetchpriority') ? ' high' : ''}`);
+
+    it.each([
+      ['a phone-narrow window', { path: '/onboarding', width: 767, height: 900 }, '/onboarding/pageoneios.webp'],
+      ['a phone-low window', { path: '/onboarding', width: 1400, height: 519 }, '/onboarding/pageoneios.webp'],
+      ['a touch screen', { path: '/onboarding', width: 768, height: 520, coarsePointer: true }, '/onboarding/tablet.webp'],
+      ['a desktop window', { path: '/onboarding/', width: 1600, height: 1000 }, '/onboarding/desktop.webp'],
+      ['the root address, nobody signed in', { path: '/', width: 1600, height: 1000 }, '/onboarding/desktop.webp'],
+    ])('in %s: one hero picture at high priority, then the onboarding module', (_name, options, hero) => {
+      const { root } = bootWindow({}, options);
+      expect(preloads(root.ownerDocument)).toEqual([`preload ${hero} high`, 'modulepreload /onboarding-entry.js']);
+    });
+
+    it.each([
+      ['another screen', {}, {}],
+      ['the root address with the auth hint stored', { 'orvana-auth-hint': 'true' }, { path: '/' }],
+      ['the root address with the auth hint in the cookie only', {}, { path: '/', cookie: 'a=1; orvana-auth-hint=true' }],
+    ])('preloads nothing for %s', (_name, stored, options) => {
+      expect(preloads(bootWindow(stored, options).root.ownerDocument)).toEqual([]);
+    });
   });
 });

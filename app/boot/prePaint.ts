@@ -17,8 +17,25 @@ declare global {
   }
 }
 
+/** The onboarding hero pictures, one per kind of window. */
+export const ONBOARDING_HERO_IMAGES = {
+  phone: '/onboarding/pageoneios.webp',
+  tablet: '/onboarding/tablet.webp',
+  desktop: '/onboarding/desktop.webp',
+} as const;
+export const ONBOARDING_MODULE = '/onboarding-entry.js';
+
+/** The phone picture below 768 × 520 CSS pixels; above, the tablet one for a coarse pointer, else the desktop one. */
+export function onboardingHeroImage(width: number, height: number, coarsePointer: boolean): string {
+  if (width < 768 || height < 520) return ONBOARDING_HERO_IMAGES.phone;
+  return coarsePointer ? ONBOARDING_HERO_IMAGES.tablet : ONBOARDING_HERO_IMAGES.desktop;
+}
+
 export interface PrePaintWindow {
   document: Document;
+  location: { pathname: string };
+  innerWidth: number;
+  innerHeight: number;
   localStorage?: Pick<Storage, 'getItem'>;
   matchMedia(query: string): { matches: boolean };
   navigator: { serviceWorker?: Pick<ServiceWorkerContainer, 'getRegistrations'> };
@@ -26,7 +43,7 @@ export interface PrePaintWindow {
   __ORVANA_BOOT__?: BootState;
 }
 
-/** Runs the pre-paint steps in order: window controls, boot background, Thai letter style, service workers. */
+/** Runs the pre-paint steps in order: window controls, boot background, onboarding preloads, Thai letter style, service workers. */
 export function runPrePaint(win: PrePaintWindow): void {
   const root = win.document.documentElement;
   const stored = (key: string): string | null => {
@@ -51,6 +68,23 @@ export function runPrePaint(win: PrePaintWindow): void {
   root.style.setProperty('--color-charcoal-ink', surface);
   root.style.setProperty('--color-warm-white', dark ? BOOT_LIGHT : BOOT_DARK);
   root.style.colorScheme = dark ? 'dark' : 'light';
+
+  // Onboarding entry: an address under "/onboarding", or "/" for someone not signed in. Its hero
+  // picture and module start loading now, so the first screen does not wait for them.
+  const path = win.location.pathname;
+  const cookieSaysSignedIn = /(?:^|;\s*)orvana-auth-hint=true(?:;|$)/.test(win.document.cookie);
+  const signedIn = stored('orvana-auth-hint') === 'true' || cookieSaysSignedIn;
+  if (path.indexOf('/onboarding') === 0 || (path === '/' && !signedIn)) {
+    const hero = win.document.createElement('link');
+    hero.rel = 'preload';
+    hero.as = 'image';
+    hero.href = onboardingHeroImage(win.innerWidth, win.innerHeight, win.matchMedia('(pointer: coarse)').matches);
+    hero.setAttribute('fetchpriority', 'high');
+    const module = win.document.createElement('link');
+    module.rel = 'modulepreload';
+    module.href = ONBOARDING_MODULE;
+    win.document.head.append(hero, module);
+  }
 
   if (stored('orvana-modern-font') !== 'true') root.classList.add('thai-looped');
 
