@@ -80,10 +80,10 @@ export function runPrePaint(win: PrePaintWindow): void {
     hero.as = 'image';
     hero.href = onboardingHeroImage(win.innerWidth, win.innerHeight, win.matchMedia('(pointer: coarse)').matches);
     hero.setAttribute('fetchpriority', 'high');
-    const module = win.document.createElement('link');
-    module.rel = 'modulepreload';
-    module.href = ONBOARDING_MODULE;
-    win.document.head.append(hero, module);
+    const entry = win.document.createElement('link');
+    entry.rel = 'modulepreload';
+    entry.href = ONBOARDING_MODULE;
+    win.document.head.append(hero, entry);
   }
 
   if (stored('orvana-modern-font') !== 'true') root.classList.add('thai-looped');
