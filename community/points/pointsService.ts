@@ -23,7 +23,7 @@ export const PROFILE_MISSING = 'User profile does not exist';
 export const STREAK_FREEZE_COST = 50;
 export const END_STREAK_COST = 500;
 /** Attempts of an award when transactions keep colliding. */
-export const AWARD_ATTEMPTS = 3;
+const AWARD_ATTEMPTS = 3;
 const READING_MINUTE_POINTS = 10;
 const READING_MAX_MS = 30 * 60_000;
 
