@@ -20,4 +20,6 @@ export interface BuildConfig {
   releaseNotesUrl?: string;
   appCheckSiteKey?: string;
   webPushKey?: string;
+  /** The administrator's e-mail address: with it verified, the developer aids show. */
+  adminEmail?: string;
 }

@@ -10,6 +10,7 @@ const TEXT_KEYS = [
   'releaseNotesUrl',
   'appCheckSiteKey',
   'webPushKey',
+  'adminEmail',
 ] as const;
 
 const FIREBASE_REQUIRED = ['apiKey', 'projectId', 'appId'] as const;
