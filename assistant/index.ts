@@ -6,6 +6,7 @@ export type { ModelKey, ThinkingLevelKey } from './models';
 export { ADMIN_SAFETY_SETTINGS, userTurn } from './modelRequest';
 export type { MediaPart, ModelAnswer, ModelRequest, ModelStream, ResponseSchema } from './modelRequest';
 export { extractText } from './answerText';
+export { isModelConfigured } from './modelTransport';
 export { mergeStreamText } from './mergeStreamText';
 export { parseJsonAnswer } from './parseJsonAnswer';
 export { parsePartialRecord } from './partialJson';

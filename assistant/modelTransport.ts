@@ -25,6 +25,11 @@ export function modelTransport(): ModelTransport {
   return active;
 }
 
+/** False when no model service is configured: features say so instead of trying. */
+export function isModelConfigured(): boolean {
+  return modelTransport() !== NO_MODEL_TRANSPORT;
+}
+
 /** Puts `transport` in place of the configured one (tests); returns a function that undoes it. */
 export function replaceModelTransport(transport: ModelTransport): () => void {
   const previous = active;
