@@ -12,8 +12,10 @@ export interface ContentPageFigures {
   /** The same two after a restart, with the databases in the pool. */
   pooledStartMs: number[];
   pooledOpenMs: number[];
+  /** Per batch: microseconds per query inside the worker (prepare or reuse, bind, step, read, reset). */
+  workerQueryUs: number[];
   /** Per batch: microseconds per query with the worker kept busy (requests posted together). */
-  queryUs: number[];
+  pipelinedUs: number[];
   /** Per batch: microseconds per query awaited one after another from the page. */
   roundTripUs: number[];
   /** The pool's files after the run, and the web view's IndexedDB on disk. */
@@ -35,6 +37,9 @@ const FIRST_QUERY = `const [locale, id] = args;
   const start = performance.now();
   await window.__ORVANA_TEST__.queryContent('curriculum', locale, 'SELECT payload FROM lessons WHERE id = ?', [id]);
   return performance.now() - start;`;
+
+const IN_WORKER = `const [locale, id, batches, batchSize] = args;
+  return await window.__ORVANA_TEST__.timeContentQuery('curriculum', locale, 'SELECT payload FROM lessons WHERE id = ?', [id], { batches, batchSize });`;
 
 // The page clock is coarse (1 ms), so each figure is the mean over a batch of queries.
 const BATCH = `const [locale, id, size, together] = args;
@@ -67,7 +72,8 @@ export async function measureContentPage(options: ContentPageOptions): Promise<C
     openMs: [],
     pooledStartMs: [],
     pooledOpenMs: [],
-    queryUs: [],
+    workerQueryUs: [],
+    pipelinedUs: [],
     roundTripUs: [],
     poolFiles: [],
     indexedDbDiskBytes: 0,
@@ -83,8 +89,9 @@ export async function measureContentPage(options: ContentPageOptions): Promise<C
         figures.pooledStartMs.push(await app.run<number>(FIRST_QUERY, locale, lessonId));
         figures.pooledOpenMs.push(await app.run<number>(FIRST_QUERY, secondLocale, lessonId));
         if (run === runs - 1) {
+          figures.workerQueryUs = await app.run<number[]>(IN_WORKER, locale, lessonId, batches, batchSize);
           for (let batch = 0; batch < batches; batch++) {
-            figures.queryUs.push(await app.run<number>(BATCH, locale, lessonId, batchSize, true));
+            figures.pipelinedUs.push(await app.run<number>(BATCH, locale, lessonId, batchSize, true));
             figures.roundTripUs.push(await app.run<number>(BATCH, locale, lessonId, batchSize, false));
           }
           figures.poolFiles = await app.run('return await window.__ORVANA_TEST__.contentPoolFiles()');

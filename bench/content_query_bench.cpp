@@ -32,23 +32,37 @@ sqlite3* openReadOnly(const char* path) {
     return db;
 }
 
-// As the worker does per request: prepare, bind, step, read the text, finalize.
-std::size_t readPayload(sqlite3* db, const std::string& id) {
-    sqlite3_stmt* statement = nullptr;
-    check(sqlite3_prepare_v2(db, kPayloadSql, -1, &statement, nullptr), db, "prepare");
-    sqlite3_bind_text(statement, 1, id.c_str(), static_cast<int>(id.size()), SQLITE_STATIC);
-    std::size_t bytes = 0;
-    const int code = sqlite3_step(statement);
-    if (code == SQLITE_ROW) {
-        bytes = std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)),
-                            static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)))
-                    .size();
+// As the worker does per request: a statement prepared once and kept, then bind, step, read the
+// text, reset.
+class PayloadQuery {
+public:
+    explicit PayloadQuery(sqlite3* db) : db_(db) {
+        check(sqlite3_prepare_v2(db, kPayloadSql, -1, &statement_, nullptr), db, "prepare");
     }
-    sqlite3_finalize(statement);
-    check(code, db, "step");
-    if (bytes == 0) throw std::runtime_error("no payload for lesson " + id);
-    return bytes;
-}
+    ~PayloadQuery() { sqlite3_finalize(statement_); }
+    PayloadQuery(const PayloadQuery&) = delete;
+    PayloadQuery& operator=(const PayloadQuery&) = delete;
+
+    std::size_t read(const std::string& id) {
+        sqlite3_bind_text(statement_, 1, id.c_str(), static_cast<int>(id.size()), SQLITE_STATIC);
+        std::size_t bytes = 0;
+        const int code = sqlite3_step(statement_);
+        if (code == SQLITE_ROW) {
+            bytes = std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement_, 0)),
+                                static_cast<std::size_t>(sqlite3_column_bytes(statement_, 0)))
+                        .size();
+        }
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+        check(code, db_, "step");
+        if (bytes == 0) throw std::runtime_error("no payload for lesson " + id);
+        return bytes;
+    }
+
+private:
+    sqlite3* db_;
+    sqlite3_stmt* statement_ = nullptr;
+};
 
 std::string largestLesson(sqlite3* db) {
     sqlite3_stmt* statement = nullptr;
@@ -80,17 +94,20 @@ int main(int argc, char** argv) {
 
         const double openStart = nowMs();
         sqlite3* db = openReadOnly(argv[1]);
-        readPayload(db, id);
-        std::printf("first-open-ms %.4f\n", nowMs() - openStart);
+        {
+            PayloadQuery query(db);
+            query.read(id);
+            std::printf("first-open-ms %.4f\n", nowMs() - openStart);
 
-        std::vector<double> perQueryUs;
-        for (int batch = 0; batch < batches; ++batch) {
-            const double start = nowMs();
-            for (int i = 0; i < batchSize; ++i) readPayload(db, id);
-            perQueryUs.push_back((nowMs() - start) * 1000.0 / batchSize);
+            std::vector<double> perQueryUs;
+            for (int batch = 0; batch < batches; ++batch) {
+                const double start = nowMs();
+                for (int i = 0; i < batchSize; ++i) query.read(id);
+                perQueryUs.push_back((nowMs() - start) * 1000.0 / batchSize);
+            }
+            std::sort(perQueryUs.begin(), perQueryUs.end());
+            std::printf("query-us %.4f\n", perQueryUs[perQueryUs.size() / 2]);
         }
-        std::sort(perQueryUs.begin(), perQueryUs.end());
-        std::printf("query-us %.4f\n", perQueryUs[perQueryUs.size() / 2]);
         sqlite3_close(db);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "content_query_bench: %s\n", error.what());

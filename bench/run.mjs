@@ -73,8 +73,9 @@ async function benchContentQueries() {
   const floorProgram = resolve(native, 'bench/content_query_bench');
   const lessonId = /lesson-id (\S+)/.exec(spawnSync(floorProgram, [file, 'largest']).stdout.toString())?.[1];
   if (!lessonId) throw new Error(`content_query_bench found no lesson in ${file}`);
+  // The worker's clock ticks in whole milliseconds, so a batch must last tens of them.
   const batches = 15;
-  const batchSize = 200;
+  const batchSize = 1000;
 
   const floor = { firstOpenMs: [], queryUs: [] };
   for (let i = 0; i < runs; i++) {
@@ -91,8 +92,9 @@ async function benchContentQueries() {
   report('  the same on a later start, from the pool (median)', median(page.pooledOpenMs), nativeOpen, 'ms');
   report('  the page\'s first query, content worker and SQLite WASM start included, fresh profile (median)', median(page.startMs), nativeOpen, 'ms');
   report('  the same on a later start (median)', median(page.pooledStartMs), nativeOpen, 'ms');
-  report(`lesson payload query in the worker, lesson ${lessonId} (median of ${batches} batches of ${batchSize})`, median(page.queryUs), nativeQuery, 'µs', 3);
-  report('lesson payload query awaited from the page, round trip (median)', median(page.roundTripUs), nativeQuery, 'µs');
+  report(`lesson payload query in the worker, lesson ${lessonId} (median of ${batches} batches of ${batchSize})`, median(page.workerQueryUs), nativeQuery, 'µs', 3);
+  report('  the same from the page, requests posted together (median)', median(page.pipelinedUs), nativeQuery, 'µs');
+  report('  the same from the page, each awaited before the next: round trip (median)', median(page.roundTripUs), nativeQuery, 'µs');
   const kb = (bytes) => (bytes / 1024).toFixed(0);
   const pooled = page.poolFiles.reduce((sum, pooledFile) => sum + pooledFile.bytes, 0);
   console.log(

@@ -74,6 +74,17 @@ describe('queryContent', () => {
     expect(workers[0]!.posted).toHaveLength(1);
   });
 
+  it('times a statement inside the worker, one figure per batch', async () => {
+    const { client } = clientWith();
+    const timings = await client.time('curriculum', 'fr', TITLE, ['1.0'], { batches: 3, batchSize: 4 });
+    expect(timings).toHaveLength(3);
+    expect(timings.every((us) => Number.isFinite(us) && us >= 0)).toBe(true);
+    await expect(client.time('curriculum', 'fr', 'SELECT nope', [], { batches: 1, batchSize: 1 })).rejects.toThrow('no such column: nope');
+    await expect(client.time('curriculum', 'fr', TITLE, ['1.0'], { batches: 0, batchSize: 4 })).rejects.toThrow(
+      'Timing needs whole numbers of batches and runs',
+    );
+  });
+
   it('fails a reply of the wrong kind as unreadable', async () => {
     const { client, workers } = clientWith({ silent: true });
     const query = client.query('curriculum', 'en', 'SELECT 1');

@@ -29,6 +29,14 @@ export interface ContentClient {
   ): Promise<Row[]>;
   /** The worker's counters, once every request posted before has been answered. */
   status(): Promise<ContentWorkerStatus>;
+  /** Microseconds per run of a statement inside the worker, one figure per batch (benchmarks). */
+  time(
+    group: ContentGroup,
+    locale: string,
+    sql: string,
+    values: readonly ContentBindValue[],
+    timing: { batches: number; batchSize: number },
+  ): Promise<number[]>;
 }
 
 interface Pending {
@@ -128,6 +136,12 @@ export function createContentClient(options: ContentClientOptions): ContentClien
       const reply = await send((id) => ({ id, status: true }));
       if (!('status' in reply)) throw new Error(READ_FAILED);
       return reply.status;
+    },
+    async time(group, locale, sql, values, timing) {
+      const asset = contentAssetFor(options.manifest, group, locale);
+      const reply = await send((id) => ({ id, asset, sql, values, timing }));
+      if (!('timings' in reply)) throw new Error(READ_FAILED);
+      return reply.timings;
     },
   };
 }

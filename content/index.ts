@@ -22,6 +22,9 @@ export const queryContent = client.query;
 /** The content worker's counters (automation and benchmarks read them). */
 export const contentWorkerStatus = client.status;
 
+/** Times a statement inside the content worker (benchmarks). */
+export const timeContentQuery = client.time;
+
 /** A content file's verified bytes, downloaded or from the download cache. */
 export const loadContentAsset = createAssetLoader({
   pageUrl: location.href,

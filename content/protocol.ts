@@ -20,7 +20,15 @@ export interface ContentStatusRequest {
   status: true;
 }
 
-export type ContentMessage = ContentRequest | ContentStatusRequest;
+/**
+ * Runs a statement `batchSize` times per batch inside the worker, exactly as a request would run
+ * it, and answers microseconds per run for each batch (benchmarks compare it with native SQLite).
+ */
+export interface ContentTimingRequest extends ContentRequest {
+  timing: { batches: number; batchSize: number };
+}
+
+export type ContentMessage = ContentRequest | ContentStatusRequest | ContentTimingRequest;
 
 export interface ContentWorkerStatus {
   /** Database files this worker loaded from their source (a later start finds them in the pool). */
@@ -30,7 +38,8 @@ export interface ContentWorkerStatus {
 export type ContentReply =
   | { id: number; rows: ContentRow[] }
   | { id: number; error: string }
-  | { id: number; status: ContentWorkerStatus };
+  | { id: number; status: ContentWorkerStatus }
+  | { id: number; timings: number[] };
 
 export function isContentReply(data: unknown): data is ContentReply {
   if (typeof data !== 'object' || data === null) return false;
@@ -38,6 +47,9 @@ export function isContentReply(data: unknown): data is ContentReply {
   const status = reply.status as Record<string, unknown> | null | undefined;
   return (
     Number.isInteger(reply.id) &&
-    (Array.isArray(reply.rows) || typeof reply.error === 'string' || (typeof status === 'object' && Number.isInteger(status?.imports)))
+    (Array.isArray(reply.rows) ||
+      Array.isArray(reply.timings) ||
+      typeof reply.error === 'string' ||
+      (typeof status === 'object' && Number.isInteger(status?.imports)))
   );
 }

@@ -1,6 +1,6 @@
 // Page services for end-to-end tests and benchmarks, installed only under WebDriver (see main.tsx).
 import { CATALOG_SUMMARY } from '@generated/catalogSummary';
-import { CONTENT_MANIFEST, contentWorkerStatus, queryContent } from '../../content';
+import { CONTENT_MANIFEST, contentWorkerStatus, queryContent, timeContentQuery } from '../../content';
 import { openIndexedDbPool } from '../../content/worker/filePool';
 import { startCatalogService } from '../../course/catalog';
 import { normalizeLesson } from '../../course/normalizeLesson';
@@ -20,6 +20,7 @@ function automationHooks() {
     contentManifest: CONTENT_MANIFEST,
     queryContent,
     contentWorkerStatus,
+    timeContentQuery,
     contentPoolFiles,
     catalog: startCatalogService(),
     catalogSummary: CATALOG_SUMMARY,

@@ -1,6 +1,7 @@
 import type { ContentAsset } from '../manifest';
-import type { ContentBindValue, ContentMessage, ContentReply, ContentRequest, ContentRow } from '../protocol';
+import type { ContentMessage, ContentReply, ContentRequest, ContentTimingRequest } from '../protocol';
 import { beforeVersion } from '../assetLoader';
+import { ContentDatabase } from './contentDatabase';
 import type { ContentFilePool } from './filePool';
 import { SEARCH_ROWS_FORMAT, buildSearchDatabase } from './searchDatabase';
 import { openDatabaseBytes, type Database, type Sqlite3 } from './sqlite';
@@ -28,25 +29,13 @@ function isValid(db: Database): boolean {
   }
 }
 
-function runStatement(db: Database, sql: string, values: readonly ContentBindValue[]): ContentRow[] {
-  const statement = db.prepare(sql);
-  try {
-    if (values.length > 0) statement.bind([...values]);
-    const rows: ContentRow[] = [];
-    while (statement.step()) rows.push(statement.get({}) as ContentRow);
-    return rows;
-  } finally {
-    statement.finalize();
-  }
-}
-
 /**
  * The content worker's logic: opens content databases (from the pool, or loaded and
  * imported on first use), validates them, and runs statements strictly one at a time.
  * No database is ever written once open.
  */
 export class ContentEngine {
-  private readonly open = new Map<string, Database>(); // least recently used first
+  private readonly open = new Map<string, ContentDatabase>(); // least recently used first
   private queue: Promise<void> = Promise.resolve();
   private sqlite: Promise<Sqlite3> | undefined;
   private pool: Promise<ContentFilePool | null> | undefined;
@@ -57,7 +46,12 @@ export class ContentEngine {
   /** Runs requests in arrival order; the next starts only after `post` has had this reply. */
   serve(request: ContentMessage, post: (reply: ContentReply) => void): Promise<void> {
     const run = this.queue.then(async () => {
-      const reply = 'status' in request ? { id: request.id, status: { imports: this.imports } } : await this.answer(request);
+      const reply =
+        'status' in request
+          ? { id: request.id, status: { imports: this.imports } }
+          : 'timing' in request
+            ? await this.time(request)
+            : await this.answer(request);
       try {
         post(reply);
       } catch (error) {
@@ -72,7 +66,27 @@ export class ContentEngine {
   private async answer({ id, asset, sql, values }: ContentRequest): Promise<ContentReply> {
     try {
       const db = await this.database(asset);
-      return { id, rows: runStatement(db, sql, values) };
+      return { id, rows: db.run(sql, values) };
+    } catch (error) {
+      return { id, error: messageOf(error) };
+    }
+  }
+
+  /** Runs the request's statement as `answer` would, many times, timing each batch. */
+  private async time({ id, asset, sql, values, timing }: ContentTimingRequest): Promise<ContentReply> {
+    try {
+      const { batches, batchSize } = timing;
+      if (!Number.isInteger(batches) || !Number.isInteger(batchSize) || batches < 1 || batchSize < 1) {
+        throw new Error('Timing needs whole numbers of batches and runs');
+      }
+      const db = await this.database(asset);
+      const timings: number[] = [];
+      for (let batch = 0; batch < batches; batch++) {
+        const start = performance.now();
+        for (let run = 0; run < batchSize; run++) db.run(sql, values);
+        timings.push(((performance.now() - start) * 1000) / batchSize);
+      }
+      return { id, timings };
     } catch (error) {
       return { id, error: messageOf(error) };
     }
@@ -93,7 +107,7 @@ export class ContentEngine {
     return this.pool;
   }
 
-  private async database(asset: ContentAsset): Promise<Database> {
+  private async database(asset: ContentAsset): Promise<ContentDatabase> {
     const known = this.open.get(asset.name);
     if (known) {
       this.open.delete(asset.name);
@@ -103,7 +117,7 @@ export class ContentEngine {
     const sqlite3 = await this.engine();
     const pool = await this.filePool();
     if (this.open.size >= MAX_OPEN_DATABASES) {
-      const [oldest, db] = this.open.entries().next().value as [string, Database];
+      const [oldest, db] = this.open.entries().next().value as [string, ContentDatabase];
       db.close();
       this.open.delete(oldest);
     }
@@ -117,8 +131,9 @@ export class ContentEngine {
       throw new Error('Invalid content database');
     }
     db.exec('PRAGMA query_only=ON');
-    this.open.set(asset.name, db);
-    return db;
+    const content = new ContentDatabase(sqlite3, db);
+    this.open.set(asset.name, content);
+    return content;
   }
 
   /** The pool's copy, imported first if missing; other versions of the same file are removed. */
