@@ -22,6 +22,15 @@ export default defineConfig({
     emptyOutDir: true,
     target: 'es2022',
     assetsInlineLimit: 0,
-    rollupOptions: { input: { index: fileURLToPath(new URL('./index.html', import.meta.url)) } },
+    rollupOptions: {
+      input: {
+        index: fileURLToPath(new URL('./index.html', import.meta.url)),
+        // Its own entry, so the start page can preload it by a fixed name.
+        'onboarding-entry': fileURLToPath(new URL('./planning/onboarding/onboardingEntry.tsx', import.meta.url)),
+      },
+      output: {
+        entryFileNames: (chunk) => (chunk.name === 'onboarding-entry' ? 'onboarding-entry.js' : 'assets/[name]-[hash].js'),
+      },
+    },
   },
 });
