@@ -3,6 +3,7 @@ import { Timestamp, type CloudUser } from '../../cloud';
 import type { OnboardingFields } from '../../app/profile/userProfileService';
 import { summarizeLearnerPlan, validChoices, type Level } from '../plan';
 import type { OnboardingData } from './onboardingData';
+import { countedAnswers } from './steps';
 
 /** The permission as the learner document records it. */
 export type PermissionStatus = 'granted' | 'denied' | 'prompt' | 'unknown';
@@ -19,7 +20,7 @@ function reminderFields(allowed: boolean, permission: PermissionStatus, now: Dat
 }
 
 export function onboardingProfileFields(data: OnboardingData, user: CloudUser, permission: PermissionStatus, now: Date): OnboardingFields {
-  const onboardingChoices = validChoices(data as Record<string, unknown>);
+  const onboardingChoices = validChoices(countedAnswers(data) as Record<string, unknown>);
   const names = (user.displayName ?? '').trim().split(/\s+/).filter(Boolean);
   const context = data.learnerContext?.trim() ?? '';
   return {

@@ -2,7 +2,7 @@ import { describe, expect, it } from 'vitest';
 import { createSettingsStore, memoryArea } from '../../app/settings/settingsStore';
 import { SETTINGS_KEYS } from '../../app/settings/keys';
 import { clearProgress, readProgress, saveProgress, saveProgressStep } from './progress';
-import { nextStep, previousStep, resumeStep, stepProgress, visibleSteps } from './steps';
+import { countedAnswers, nextStep, previousStep, resumeStep, stepProgress, visibleSteps } from './steps';
 
 const SIGNED_OUT = { signedIn: false };
 const SIGNED_IN = { signedIn: true };
@@ -27,6 +27,12 @@ describe('step visibility', () => {
     expect(nextStep('reading', { readingLevel: 'beginner' }, SIGNED_OUT)).toBe('writing-interest');
     expect(previousStep('proof', { readingLevel: 'intermediate' }, SIGNED_OUT)).toBe('reading');
     expect(previousStep('proof', { readingLevel: 'beginner' }, SIGNED_OUT)).toBe('writing-interest');
+  });
+
+  it('counts a writing answer only while its step is shown, and keeps it for a way back', () => {
+    const answers = { readingLevel: 'intermediate', writingInterest: 'skip' } as const;
+    expect(countedAnswers(answers)).toEqual({ readingLevel: 'intermediate' });
+    expect(countedAnswers({ ...answers, readingLevel: 'beginner' })).toEqual({ readingLevel: 'beginner', writingInterest: 'skip' });
   });
 
   it('passes over the transient steps going back', () => {

@@ -71,3 +71,13 @@ export function resumeStep(saved: StepId | undefined, data: OnboardingData, cont
   const steps = visibleSteps(data, context);
   return saved !== undefined && steps.includes(saved) ? saved : steps[0]!;
 }
+
+/**
+ * The answers that count for the plan: an answer kept from a step that the other answers now
+ * hide (writing interest after the reading level went up) is left out.
+ */
+export function countedAnswers(data: OnboardingData): OnboardingData {
+  if (isVisible('writing-interest', data, { signedIn: false })) return data;
+  const { writingInterest: _hidden, ...counted } = data;
+  return counted;
+}
