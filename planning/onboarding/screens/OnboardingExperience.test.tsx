@@ -1,0 +1,155 @@
+// @vitest-environment happy-dom
+import 'fake-indexeddb/auto';
+import { act } from 'react';
+import { createRoot, type Root } from 'react-dom/client';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { getCloud, learnerRef } from '../../../cloud';
+import { startLanguageService } from '../../../app/i18n/strings';
+import { startSessionService } from '../../../app/session/session';
+import { SETTINGS_KEYS } from '../../../app/settings/keys';
+import { settings } from '../../../app/settings/settingsStore';
+import { readProgress, saveProgress } from '../progress';
+import type { OnboardingData } from '../onboardingData';
+import type { StepId } from '../steps';
+import { OnboardingExperience } from './OnboardingExperience';
+
+(globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
+startLanguageService();
+
+let root: Root;
+let container: HTMLElement;
+let completed: number;
+
+/** Lets the start-up frame, the account service and the session answer inside act. */
+const settle = () => act(() => new Promise<void>((resolve) => setTimeout(resolve, 40)));
+
+async function mount() {
+  act(() => root.render(<OnboardingExperience onSignIn={() => undefined} onComplete={() => void (completed += 1)} />));
+  await settle();
+}
+
+const step = () => container.querySelector('[data-step]')?.getAttribute('data-step');
+const continueButton = () => container.querySelector<HTMLButtonElement>('[data-action="continue"]')!;
+const click = (element: Element) => act(() => (element as HTMLElement).click());
+const choose = (value: string) => click(container.querySelector(`[data-choice="${value}"]`)!);
+
+async function startAt(stepId: StepId, data: OnboardingData) {
+  saveProgress(settings, stepId, data);
+  await mount();
+  expect(step()).not.toBe('splash');
+}
+
+function type(element: HTMLInputElement | HTMLTextAreaElement, value: string) {
+  const setter = Object.getOwnPropertyDescriptor(Object.getPrototypeOf(element), 'value')!.set!;
+  act(() => {
+    setter.call(element, value);
+    element.dispatchEvent(new Event('input', { bubbles: true }));
+  });
+}
+
+describe('the onboarding questionnaire', () => {
+  beforeEach(async () => {
+    await act(() => startSessionService().signOut());
+    settings.remove(SETTINGS_KEYS.ONBOARDING_V2);
+    completed = 0;
+    container = document.createElement('div');
+    document.body.append(container);
+    root = createRoot(container);
+  });
+
+  afterEach(() => {
+    act(() => root.unmount());
+    container.remove();
+  });
+
+  it('opens on the landing after the start-up frame and saves every answer', async () => {
+    await mount();
+    expect(step()).toBe('landing');
+    click(continueButton());
+    expect(step()).toBe('reason');
+    expect(continueButton().disabled).toBe(true);
+
+    choose('living');
+    expect(continueButton().disabled).toBe(false);
+    expect(readProgress(settings)).toEqual({ stepId: 'reason', data: { reason: 'living' } });
+    click(continueButton());
+    expect(step()).toBe('speaking');
+    expect(readProgress(settings)?.stepId).toBe('speaking');
+  });
+
+  it('asks about writing only for learners who read little, both ways', async () => {
+    await startAt('reading', { reason: 'media', speakingLevel: 'beginner' });
+    choose('intermediate');
+    click(continueButton());
+    expect(step()).toBe('proof');
+
+    click(container.querySelector('[aria-label="Back"]')!);
+    expect(step()).toBe('reading');
+    choose('none');
+    click(continueButton());
+    expect(step()).toBe('writing-interest');
+  });
+
+  it('resumes at the saved step with its answer chosen, and from the start when that step is hidden', async () => {
+    await startAt('goal', { reason: 'visiting', learningGoal: 'survival' });
+    expect(step()).toBe('goal');
+    expect(container.querySelector('[data-choice="survival"]')!.getAttribute('aria-checked')).toBe('true');
+    act(() => root.unmount());
+
+    root = createRoot(container);
+    await startAt('writing-interest', { readingLevel: 'expert' });
+    expect(step()).toBe('landing');
+  });
+
+  it('records a skipped note as empty and opens the wheel on the recommended pace', async () => {
+    await startAt('context', { learningGoal: 'fluent', reason: 'dating' });
+    type(container.querySelector('textarea')!, 'Bangkok');
+    expect(readProgress(settings)?.data.learnerContext).toBe('Bangkok');
+    click(container.querySelector('[data-action="skip"]')!);
+    expect(step()).toBe('done');
+    expect(readProgress(settings)?.data.learnerContext).toBe('');
+
+    act(() => root.unmount());
+    root = createRoot(container);
+    await startAt('pace', { learningGoal: 'fluent', reason: 'dating' });
+    expect(container.querySelector('[data-pace]')!.getAttribute('data-pace')).toBe('9');
+    const range = container.querySelector<HTMLInputElement>('input[type="range"]')!;
+    expect(range.getAttribute('aria-valuetext')).toBe('9 months');
+    type(range, '17');
+    expect(readProgress(settings)?.data.pace).toBe('2y');
+    click(continueButton());
+    expect(step()).toBe('realistic');
+    expect(container.querySelector('h1')!.textContent).toBe('Fluent Thai is realistic');
+  });
+
+  it('previews the plan from the answers', async () => {
+    await startAt('completed-plan', { reason: 'living', learningGoal: 'personal', pace: '12', speakingLevel: 'none', readingLevel: 'none', writingInterest: 'invested' });
+    expect(container.querySelector('[data-budget]')!.getAttribute('data-budget')).toBe('30');
+    expect([...container.querySelectorAll('[data-task]')].map((task) => task.getAttribute('data-task'))).toEqual([
+      'preview-flashcards',
+      'preview-alphabet',
+      'preview-writing',
+    ]);
+  });
+
+  it('creates the account after the reminders, writes the learner and clears the progress', async () => {
+    await startAt('notifications', { reason: 'other', learningGoal: 'expert', pace: '6', speakingLevel: 'beginner', readingLevel: 'intermediate' });
+    click(container.querySelector('[data-action="skip"]')!);
+    expect(step()).toBe('auth');
+    const create = () => container.querySelector<HTMLButtonElement>('[data-action="create-account"]')!;
+    const email = `learner-${crypto.randomUUID()}@example.com`;
+    type(container.querySelector<HTMLInputElement>('input[type="email"]')!, email);
+    type(container.querySelector<HTMLInputElement>('input[type="password"]')!, 'five5');
+    expect(create().disabled).toBe(true);
+    type(container.querySelector<HTMLInputElement>('input[type="password"]')!, 'secret-1');
+    expect(readProgress(settings)).not.toBeNull();
+    expect(settings.getRaw(SETTINGS_KEYS.ONBOARDING_V2)).not.toContain('secret-1');
+
+    click(create());
+    await act(() => vi.waitFor(() => expect(completed).toBe(1)));
+    expect(readProgress(settings)).toBeNull();
+    const user = startSessionService().getState().user!;
+    const stored = (await (await getCloud()).store.getDoc(learnerRef(user.uid))).data();
+    expect(stored).toMatchObject({ email, hasCompletedOnboardingV2: true, notificationsEnabled: false, onboardingPlan: { dailyMinutes: 90, intensity: 'intensive' } });
+  });
+});
