@@ -1,33 +1,18 @@
-import { useState } from 'react';
-import { PointsToast } from '../community/points';
-import { CustomizeDialog } from './appearance/CustomizeDialog';
-import { useStrings } from './i18n/strings';
+import { BrowserRouter } from 'react-router';
+import { ENGLISH_ERROR_TEXTS, ErrorBoundary, ErrorScreen, LocalizedErrorScreen } from './frame/ErrorScreen';
+import { OverlayHost } from './frame/OverlayHost';
+import { AppRoutes } from './routes/AppRoutes';
 
+/** The screen container: the English error screen outside, the localized one inside, then routes and overlays. */
 export function App() {
-  const { t } = useStrings();
-  const [customizing, setCustomizing] = useState(false);
   return (
-    <main style={{ display: 'grid', placeItems: 'center', alignContent: 'center', gap: 24, height: '100%' }}>
-      <h1 style={{ letterSpacing: '0.2em' }}>Orvana</h1>
-      <button
-        type="button"
-        id="customize"
-        onClick={() => setCustomizing(true)}
-        style={{
-          padding: '12px 20px',
-          border: '1px solid var(--color-warm-white)',
-          background: 'transparent',
-          color: 'inherit',
-          font: 'inherit',
-          textTransform: 'uppercase',
-          letterSpacing: '0.08em',
-          cursor: 'pointer',
-        }}
-      >
-        {t('searchSettingCustomizeThemeTitle')}
-      </button>
-      {customizing && <CustomizeDialog onClose={() => setCustomizing(false)} />}
-      <PointsToast />
-    </main>
+    <ErrorBoundary fallback={<ErrorScreen texts={ENGLISH_ERROR_TEXTS} />}>
+      <ErrorBoundary fallback={<LocalizedErrorScreen />}>
+        <BrowserRouter>
+          <AppRoutes />
+          <OverlayHost />
+        </BrowserRouter>
+      </ErrorBoundary>
+    </ErrorBoundary>
   );
 }

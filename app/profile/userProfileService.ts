@@ -18,7 +18,7 @@ import {
   type CloudUser,
   type DocumentData,
 } from '../../cloud';
-import { errorCode, hasErrorCode } from '../../cloud/errors';
+import { errorCode } from '../../cloud/errors';
 import type { SettingsStore } from '../settings/settingsStore';
 import type { PublicProfile, UserProfile } from './userProfile';
 
@@ -354,9 +354,4 @@ export function createUserProfileService(options: UserProfileServiceOptions) {
     downloadUserDataAsJson,
     deleteUserAccount,
   };
-}
-
-/** True for a storage failure that means there is nothing (more) to delete or nothing we may delete. */
-export function isIgnorableStorageDeletion(error: unknown): boolean {
-  return hasErrorCode(error, 'storage/object-not-found') || hasErrorCode(error, 'storage/unauthorized');
 }

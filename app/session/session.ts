@@ -1,6 +1,7 @@
 // The application's session service and the hook screens read it through.
 import { useSyncExternalStore } from 'react';
 import { getCloud } from '../../cloud';
+import { checkStreakOnSignIn } from '../../community/points/signInStreakCheck';
 import { desktopBridge } from '../../utils/desktopShell';
 import { BUILD_CONFIG } from '../config/buildConfig';
 import { userProfileService } from '../profile/profiles';
@@ -38,6 +39,10 @@ export function startSessionService(): SessionService {
     cookies: () => document.cookie,
     isOnline: () => connectivity().isOnline(),
     browserSignIn: browserSignIn(),
+    afterProfileLoad: async (profile) => {
+      checkStreakOnSignIn(profile.uid, profile);
+      return false;
+    },
   });
   return service;
 }

@@ -1,0 +1,22 @@
+import { Icon } from '../appearance/Icon';
+import { useStrings } from '../i18n/strings';
+import { shellService, useShellState } from '../shell/shellState';
+import styles from './OfflineNotice.module.css';
+
+/** Shown when a screen asked for the network while offline; closes on dismiss or when the device is back online. */
+export function OfflineNotice() {
+  const { t } = useStrings();
+  if (!useShellState().offlineNoticeOpen) return null;
+  return (
+    <section className={styles.notice} role="alertdialog" aria-labelledby="offline-notice-title" data-overlay="offline-notice">
+      <h2 id="offline-notice-title" className={styles.title}>
+        <Icon name="wifi_off" />
+        {t('offlineIndicatorTitle')}
+      </h2>
+      <p className={styles.message}>{t('offlineIndicatorMessage')}</p>
+      <button type="button" className={styles.dismiss} onClick={() => shellService().dismissOfflineNotice()}>
+        {t('offlineIndicatorDismiss')}
+      </button>
+    </section>
+  );
+}

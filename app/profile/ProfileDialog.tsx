@@ -1,0 +1,248 @@
+import { useEffect, useRef, useState } from 'react';
+import { getCloud, weekId } from '../../cloud';
+import { currentWeekPoints, usePointsState } from '../../community/points/pointsState';
+import { Icon } from '../appearance/Icon';
+import { useStrings } from '../i18n/strings';
+import { useSession, startSessionService } from '../session/session';
+import { avatarChoices, learnerAvatar } from './avatars';
+import { AvatarPicture } from './Avatar';
+import { DialogFrame } from './DialogFrame';
+import { ProfileEditor } from './ProfileEditor';
+import { ProfilePhotoError, removeProfilePhoto, uploadProfilePhoto } from './profilePhoto';
+import { userProfileService } from './profiles';
+import { preferredName, thaiDisplayName, type PublicProfile, type UserProfile } from './userProfile';
+import styles from './ProfileDialog.module.css';
+
+interface DialogProps {
+  uid: string;
+  onClose: () => void;
+}
+
+function Identity({ person, name, thaiName }: { person: Parameters<typeof learnerAvatar>[0]; name: string; thaiName: string }) {
+  return (
+    <section className={styles.identity}>
+      <AvatarPicture className={styles.bigAvatar} picture={learnerAvatar(person)} />
+      <div>
+        <p className={styles.name}>{name}</p>
+        <p className={styles.thaiName} lang="th">
+          {thaiName}
+        </p>
+      </div>
+    </section>
+  );
+}
+
+function Stat({ label, value }: { label: string; value: number }) {
+  return (
+    <div className={styles.stat}>
+      <span className={styles.statValue}>{value}</span>
+      <span className={styles.statLabel}>{label}</span>
+    </div>
+  );
+}
+
+/** The learner's own profile: avatar and photo, names, points, the editor and the data export. */
+function OwnProfile({ profile, onClose }: { profile: UserProfile; onClose: () => void }) {
+  const { t } = useStrings();
+  const session = startSessionService();
+  const points = usePointsState();
+  const [editing, setEditing] = useState(false);
+  const [choosing, setChoosing] = useState(false);
+  const [busy, setBusy] = useState(false);
+  const [problem, setProblem] = useState<{ title?: string; message: string } | null>(null);
+  const [notice, setNotice] = useState<string | null>(null);
+  const fileInput = useRef<HTMLInputElement>(null);
+
+  if (editing) return <ProfileEditor profile={profile} onDone={() => setEditing(false)} />;
+
+  const live = points.uid === profile.uid ? points.learner : null;
+  const stats = {
+    streak: live?.currentStreak ?? profile.currentStreak ?? 0,
+    weekly: live ? currentWeekPoints(live) : (profile.weeklyPoints?.[weekId()] ?? 0),
+    lifetime: live?.totalPoints ?? profile.totalPoints ?? 0,
+  };
+  const current = learnerAvatar(profile);
+  const choices = avatarChoices(profile);
+  const firstBuiltIn = choices.findIndex((choice) => choice.kind === 'builtIn');
+  const choiceLabel = (kind: string, index: number) =>
+    kind === 'photo' ? t('profileUploadedPhoto') : kind === 'account' ? t('profileAccountPhoto') : t('profileAvatarNumber', { number: index - firstBuiltIn + 1 });
+
+  async function run(work: () => Promise<void>, failure: (error: unknown) => { title?: string; message: string }): Promise<void> {
+    setBusy(true);
+    setProblem(null);
+    setNotice(null);
+    try {
+      await work();
+    } catch (error) {
+      console.error('Profile action failed:', error);
+      setProblem(failure(error));
+    } finally {
+      setBusy(false);
+    }
+  }
+
+  const chooseAvatar = (value: string) =>
+    run(
+      () => session.updateUserProfile({ fallbackAvatar: value }),
+      () => ({ title: t('profileAvatarFailed'), message: t('profileFailedToChangeAvatar') }),
+    );
+
+  const upload = (file: File) =>
+    run(
+      async () => {
+        const { storage } = await getCloud();
+        const url = await uploadProfilePhoto(storage, profile.uid, file, profile.customPhotoURL ?? null);
+        await session.updateUserProfile({ customPhotoURL: url, fallbackAvatar: url });
+      },
+      (error) => {
+        if (error instanceof ProfilePhotoError && error.problem === 'tooLarge') return { title: t('profilePhotoTooLarge'), message: t('profilePhotoTooLargeDetail') };
+        if (error instanceof ProfilePhotoError) return { message: t('profilePhotoNotAnImage') };
+        return { message: t('profileFailedToUploadPhoto') };
+      },
+    );
+
+  const removePhoto = (url: string) =>
+    run(
+      async () => {
+        const { storage } = await getCloud();
+        await removeProfilePhoto(storage, profile.uid, url);
+        await session.updateUserProfile(profile.fallbackAvatar === url ? { customPhotoURL: null, fallbackAvatar: null } : { customPhotoURL: null });
+      },
+      (error) => ({ message: t(error instanceof ProfilePhotoError ? 'profileInvalidPhotoUrl' : 'profileFailedToRemovePhoto') }),
+    );
+
+  const exportData = () =>
+    run(
+      async () => {
+        const name = typeof profile.displayName === 'string' && profile.displayName.trim() ? profile.displayName : (profile.firstName ?? '');
+        if (!(await userProfileService().downloadUserDataAsJson(profile.uid, name))) throw new Error('The export produced no file.');
+        setNotice(t('exportDataSaved'));
+      },
+      () => ({ message: t('exportDataFailed') }),
+    );
+
+  return (
+    <DialogFrame title={t('profileTitle')} locked={busy} onClose={onClose}>
+      <Identity person={profile} name={preferredName(profile, t('learner'))} thaiName={thaiDisplayName(profile) ?? t('profileNoThaiName')} />
+      <div className={styles.stats}>
+        <Stat label={t('profileStreak')} value={stats.streak} />
+        <Stat label={t('profileWeekly')} value={stats.weekly} />
+        <Stat label={t('profileLifetime')} value={stats.lifetime} />
+      </div>
+      <div className={styles.actions}>
+        <button type="button" className={styles.secondary} aria-expanded={choosing} disabled={busy} onClick={() => setChoosing(!choosing)}>
+          <Icon name="face" />
+          {t('profileChangeAvatar')}
+        </button>
+        <button type="button" className={styles.secondary} disabled={busy} onClick={() => setEditing(true)}>
+          <Icon name="edit" />
+          {t('editProfile')}
+        </button>
+        <button type="button" className={styles.secondary} data-action="export-data" disabled={busy} onClick={() => void exportData()}>
+          <Icon name="download" />
+          {busy ? t('exportingData') : t('exportMyData')}
+        </button>
+      </div>
+      {choosing && (
+        <section className={styles.avatarPanel}>
+          <div className={styles.photoRow}>
+            <button type="button" className={styles.primary} disabled={busy} onClick={() => fileInput.current?.click()}>
+              <Icon name="upload" />
+              {t('profileUploadPhoto')}
+            </button>
+            {profile.customPhotoURL && (
+              <button type="button" className={styles.secondary} disabled={busy} onClick={() => void removePhoto(profile.customPhotoURL!)}>
+                <Icon name="delete" />
+                {t('profileRemovePhoto')}
+              </button>
+            )}
+            <input
+              ref={fileInput}
+              type="file"
+              accept="image/png,image/jpeg,image/webp,image/gif"
+              hidden
+              onChange={(event) => {
+                const file = event.target.files?.[0];
+                event.target.value = '';
+                if (file) void upload(file);
+              }}
+            />
+          </div>
+          <div className={styles.avatarGrid}>
+            {choices.map((choice, index) => (
+              <button
+                key={choice.value}
+                type="button"
+                className={styles.avatarChoice}
+                aria-pressed={choice.picture === current}
+                aria-label={choiceLabel(choice.kind, index)}
+                disabled={busy}
+                onClick={() => void chooseAvatar(choice.value)}
+              >
+                <AvatarPicture picture={choice.picture} />
+              </button>
+            ))}
+          </div>
+        </section>
+      )}
+      {problem && (
+        <div className={styles.error} role="alert">
+          {problem.title && <strong>{problem.title}</strong>}
+          <span>{problem.message}</span>
+        </div>
+      )}
+      {notice && (
+        <p className={styles.notice} role="status">
+          {notice}
+        </p>
+      )}
+    </DialogFrame>
+  );
+}
+
+/** Another learner, from their public profile. */
+function OtherProfile({ uid, onClose }: DialogProps) {
+  const { t } = useStrings();
+  const [loaded, setLoaded] = useState<{ uid: string; profile: PublicProfile | null; failed: boolean } | null>(null);
+  useEffect(() => {
+    let current = true;
+    userProfileService()
+      .getPublicUserProfile(uid)
+      .then(
+        (profile) => current && setLoaded({ uid, profile, failed: false }),
+        (error: unknown) => {
+          console.error('Failed to load profile:', error);
+          if (current) setLoaded({ uid, profile: null, failed: true });
+        },
+      );
+    return () => {
+      current = false;
+    };
+  }, [uid]);
+  const profile = loaded?.uid === uid ? loaded.profile : null;
+  return (
+    <DialogFrame title={t('profileTitle')} locked={false} onClose={onClose}>
+      {loaded?.uid === uid && !profile ? (
+        <p className={styles.error} role="alert">
+          {t('profileFailedToLoad')}
+        </p>
+      ) : profile ? (
+        <>
+          <Identity person={profile} name={preferredName(profile, t('learner'))} thaiName={thaiDisplayName(profile) ?? t('profileNoThaiName')} />
+          <div className={styles.stats}>
+            <Stat label={t('profileWeekly')} value={profile.weeklyPoints[weekId()] ?? 0} />
+          </div>
+        </>
+      ) : (
+        <p className={styles.notice}>{t('loading')}</p>
+      )}
+    </DialogFrame>
+  );
+}
+
+/** The profile dialog: the learner's own, or another learner's. */
+export function ProfileDialog({ uid, onClose }: DialogProps) {
+  const { user, userProfile } = useSession();
+  if (user?.uid === uid) return userProfile ? <OwnProfile profile={userProfile} onClose={onClose} /> : null;
+  return <OtherProfile uid={uid} onClose={onClose} />;
+}

@@ -1,0 +1,275 @@
+import { useState } from 'react';
+import { isModelConfigured } from '../../assistant';
+import { Icon } from '../appearance/Icon';
+import { closeProfile } from '../frame/overlays';
+import { useLanguage, useStrings } from '../i18n/strings';
+import { startSessionService } from '../session/session';
+import { requireOnline } from '../shell/shellState';
+import { DialogFrame } from './DialogFrame';
+import { followUpQuestions, synthesizeContext, thaiNames, transcribe, type FollowUpQuestion } from './profileAssistant';
+import { hasProfileChanges, profileChanges, splitThaiName, type EditableProfile } from './profileEdits';
+import { DeleteUserAccountError } from './userProfileService';
+import type { UserProfile } from './userProfile';
+import { startRecording, type Recording } from './voiceRecording';
+import styles from './ProfileDialog.module.css';
+
+type Work = 'processing' | 'personalizing' | 'saving' | 'deleting' | 'translating' | 'recording' | 'transcribing';
+
+const DELETE_MESSAGES: Record<string, string> = {
+  'requires-recent-login': 'profileDeleteRequiresRecentLogin',
+  'partial-account-deletion': 'profileDeletePartial',
+};
+
+function initialForm(profile: UserProfile): EditableProfile {
+  const [thaiFirst, thaiLast] = splitThaiName(profile.thaiName);
+  return {
+    firstName: profile.firstName ?? '',
+    lastName: profile.lastName ?? '',
+    thaiFirstName: profile.thaiFirstName || thaiFirst,
+    thaiLastName: profile.thaiLastName || thaiLast,
+    learnerPersonalContext: profile.learnerPersonalContext ?? '',
+  };
+}
+
+/** The profile editor: names, Thai names and what the learner tells the conversation partner about their life. */
+export function ProfileEditor({ profile, onDone }: { profile: UserProfile; onDone: () => void }) {
+  const { t } = useStrings();
+  const { selectedLanguage } = useLanguage();
+  const session = startSessionService();
+  const [form, setForm] = useState(() => initialForm(profile));
+  const [work, setWork] = useState<Work | null>(null);
+  const [error, setError] = useState<string | null>(null);
+  const [notice, setNotice] = useState<string | null>(null);
+  const [questions, setQuestions] = useState<FollowUpQuestion[] | null>(null);
+  const [answers, setAnswers] = useState<Record<string, string>>({});
+  const [confirmingDelete, setConfirmingDelete] = useState(false);
+  const [recording, setRecording] = useState<Recording | null>(null);
+  const locked = work !== null;
+
+  const set = (field: keyof EditableProfile) => (value: string) => setForm((current) => ({ ...current, [field]: value }));
+
+  /** The model features: say so when there is no model service, and ask for the network first. */
+  function modelReady(): boolean {
+    setError(null);
+    if (!isModelConfigured()) {
+      setNotice(t('profileNeedsModelService'));
+      return false;
+    }
+    setNotice(null);
+    return requireOnline();
+  }
+
+  async function save(context: string): Promise<void> {
+    setWork('saving');
+    try {
+      await session.updateUserProfile({ ...profileChanges({ ...form, learnerPersonalContext: context }) });
+      onDone();
+    } catch (failure) {
+      console.error('Failed to save profile:', failure);
+      setError(t('profileSaveFailed'));
+      setWork(null);
+    }
+  }
+
+  async function onSave(): Promise<void> {
+    setError(null);
+    if (!hasProfileChanges(profile, profileChanges(form))) {
+      onDone();
+      return;
+    }
+    const context = form.learnerPersonalContext.trim();
+    const firstContext = !profile.learnerPersonalContext && context !== '';
+    if (firstContext && isModelConfigured()) {
+      setWork('processing');
+      try {
+        const asked = await followUpQuestions(context, selectedLanguage.name);
+        if (asked.length > 0) {
+          setQuestions(asked);
+          setWork(null);
+          return;
+        }
+      } catch (failure) {
+        // Without follow-up questions the learner's own text is saved as written.
+        console.warn('Follow-up questions failed:', failure);
+      }
+    }
+    await save(context);
+  }
+
+  async function onContinue(): Promise<void> {
+    const context = form.learnerPersonalContext.trim();
+    setWork('personalizing');
+    let combined = context;
+    try {
+      const given = (questions ?? []).map((question) => ({ question: question.question, answer: (answers[question.id] ?? '').trim() })).filter((entry) => entry.answer);
+      combined = await synthesizeContext(context, given);
+    } catch (failure) {
+      console.warn('Context synthesis failed; saving the text as written:', failure);
+    }
+    await save(combined);
+  }
+
+  async function writeInThai(): Promise<void> {
+    if (!modelReady()) return;
+    setWork('translating');
+    try {
+      const names = await thaiNames(form.firstName.trim(), form.lastName.trim());
+      setForm((current) => ({ ...current, thaiFirstName: names.firstNameThai, thaiLastName: names.lastNameThai }));
+    } catch (failure) {
+      setError(failure instanceof Error ? failure.message : String(failure));
+    } finally {
+      setWork(null);
+    }
+  }
+
+  async function toggleRecording(): Promise<void> {
+    if (recording) {
+      recording.stop();
+      return;
+    }
+    if (!modelReady()) return;
+    try {
+      const started = await startRecording();
+      setRecording(started);
+      setWork('recording');
+      const audio = await started.result;
+      setRecording(null);
+      setWork('transcribing');
+      const text = await transcribe(audio);
+      if (text) setForm((current) => ({ ...current, learnerPersonalContext: [current.learnerPersonalContext.trim(), text].filter(Boolean).join(' ') }));
+    } catch (failure) {
+      setError(failure instanceof Error ? failure.message : String(failure));
+    } finally {
+      setRecording(null);
+      setWork(null);
+    }
+  }
+
+  async function deleteAccount(): Promise<void> {
+    setWork('deleting');
+    setError(null);
+    try {
+      await session.deleteAccount();
+      closeProfile();
+    } catch (failure) {
+      console.error('Failed to delete account:', failure);
+      setError(t(failure instanceof DeleteUserAccountError ? (DELETE_MESSAGES[failure.code] ?? 'profileDeleteFailed') : 'profileDeleteFailed'));
+      setWork(null);
+    }
+  }
+
+  const waiting = work === 'processing' ? t('profileProcessingYourResponse') : work === 'personalizing' ? t('profilePersonalizingYourExperience') : null;
+
+  if (questions) {
+    return (
+      <DialogFrame title={t('profileAFewQuickQuestions')} locked={locked} onClose={onDone}>
+        <div className={styles.questions}>
+          {questions.map((question) => (
+            <fieldset key={question.id} className={styles.question}>
+              <legend>{question.question}</legend>
+              {question.type === 'chips' ? (
+                <div className={styles.chips}>
+                  {question.options.map((option) => (
+                    <button
+                      key={option}
+                      type="button"
+                      className={styles.chip}
+                      aria-pressed={answers[question.id] === option}
+                      disabled={locked}
+                      onClick={() => setAnswers((current) => ({ ...current, [question.id]: current[question.id] === option ? '' : option }))}
+                    >
+                      {option}
+                    </button>
+                  ))}
+                </div>
+              ) : (
+                <input className={styles.input} value={answers[question.id] ?? ''} disabled={locked} onChange={(event) => setAnswers((current) => ({ ...current, [question.id]: event.target.value }))} />
+              )}
+            </fieldset>
+          ))}
+        </div>
+        {waiting && <p className={styles.notice} role="status">{waiting}</p>}
+        {error && <p className={styles.error} role="alert">{error}</p>}
+        <div className={styles.footer}>
+          <button type="button" className={styles.secondary} disabled={locked} onClick={() => void save(form.learnerPersonalContext.trim())}>
+            {t('profileSkipForNow')}
+          </button>
+          <button type="button" className={styles.primary} disabled={locked} onClick={() => void onContinue()}>
+            {t('continue')}
+          </button>
+        </div>
+      </DialogFrame>
+    );
+  }
+
+  const field = (name: keyof EditableProfile, label: string, lang?: string) => (
+    <label className={styles.field}>
+      <span>{label}</span>
+      <input className={styles.input} lang={lang} value={form[name]} disabled={locked} onChange={(event) => set(name)(event.target.value)} />
+    </label>
+  );
+
+  return (
+    <DialogFrame title={t('editProfile')} locked={locked} onClose={onDone}>
+      <div className={styles.fields}>
+        {field('firstName', t('profileFirstName'))}
+        {field('lastName', t('profileLastName'))}
+        {field('thaiFirstName', t('profileThaiFirstName'), 'th')}
+        {field('thaiLastName', t('profileThaiLastName'), 'th')}
+      </div>
+      <button type="button" className={styles.textButton} disabled={locked} data-action="write-in-thai" onClick={() => void writeInThai()}>
+        <Icon name="translate" />
+        {t('profileWriteInThai')}
+      </button>
+      <label className={styles.field}>
+        <span>{t('profilePersonalContext')}</span>
+        <span className={styles.hint}>{t('profilePersonalContextHint')}</span>
+        <textarea className={styles.textarea} rows={5} value={form.learnerPersonalContext} disabled={locked} onChange={(event) => set('learnerPersonalContext')(event.target.value)} />
+      </label>
+      <button
+        type="button"
+        className={styles.textButton}
+        disabled={locked && !recording}
+        aria-pressed={recording !== null}
+        data-action="speak"
+        onClick={() => void toggleRecording()}
+      >
+        <Icon name={recording ? 'stop_circle' : 'mic'} />
+        {t('profileSpeakInstead')}
+      </button>
+      {waiting && <p className={styles.notice} role="status">{waiting}</p>}
+      {notice && <p className={styles.notice} role="status">{notice}</p>}
+      {error && <p className={styles.error} role="alert">{error}</p>}
+
+      {confirmingDelete ? (
+        <section className={styles.danger} aria-labelledby="delete-account-title">
+          <h3 id="delete-account-title" className={styles.dangerTitle}>
+            {t('profileDeleteAccountTitle')}
+          </h3>
+          <p>{t('profileDeleteAccountMessage')}</p>
+          <div className={styles.footer}>
+            <button type="button" className={styles.secondary} disabled={locked} onClick={() => setConfirmingDelete(false)}>
+              {t('profileKeepAccount')}
+            </button>
+            <button type="button" className={styles.dangerButton} disabled={locked} data-action="confirm-delete" onClick={() => void deleteAccount()}>
+              {work === 'deleting' ? t('profileDeleting') : t('profileDeleteAccountConfirm')}
+            </button>
+          </div>
+        </section>
+      ) : (
+        <div className={styles.footer}>
+          <button type="button" className={styles.deleteLink} disabled={locked} data-action="delete-account" onClick={() => setConfirmingDelete(true)}>
+            {t('profileDeleteAccount')}
+          </button>
+          <span className={styles.spacer} />
+          <button type="button" className={styles.secondary} disabled={locked} onClick={onDone}>
+            {t('profileCancel')}
+          </button>
+          <button type="button" className={styles.primary} disabled={locked} data-action="save-profile" onClick={() => void onSave()}>
+            {work === 'saving' ? t('profileSaving') : t('profileSave')}
+          </button>
+        </div>
+      )}
+    </DialogFrame>
+  );
+}

@@ -1,0 +1,299 @@
+import { useEffect, useRef, useState, type FormEvent, type ReactNode } from 'react';
+import type { CloudCapabilities } from '../../cloud';
+import { Icon } from '../appearance/Icon';
+import { BUILD_CONFIG } from '../config/buildConfig';
+import { ExternalLink } from '../frame/ExternalLink';
+import { splitTagged } from '../frame/taggedText';
+import { useStrings } from '../i18n/strings';
+import type { AuthMode } from '../routes/queryParams';
+import { startSessionService } from './session';
+import { emailPreCheck, providerPreCheck, resetPreCheck, signInErrorKey, type SignInAttempt } from './signInRules';
+import styles from './SignInScreen.module.css';
+
+type Panel = 'providers' | 'email' | 'reset';
+
+interface Props {
+  mode: AuthMode;
+  onModeChange: (mode: AuthMode) => void;
+  onBack: () => void;
+}
+
+function useCapabilities(): CloudCapabilities | null {
+  const [capabilities, setCapabilities] = useState<CloudCapabilities | null>(null);
+  useEffect(() => {
+    let current = true;
+    startSessionService()
+      .capabilities()
+      .then(
+        (found) => current && setCapabilities(found),
+        () => undefined,
+      );
+    return () => {
+      current = false;
+    };
+  }, []);
+  return capabilities;
+}
+
+/** The page does not scroll as a whole while the sign-in screen is shown. */
+function useFixedPage(): void {
+  useEffect(() => {
+    const previous = document.body.style.overflow;
+    document.body.style.overflow = 'hidden';
+    return () => {
+      document.body.style.overflow = previous;
+    };
+  }, []);
+}
+
+function GoogleMark() {
+  return (
+    <svg className={styles.mark} viewBox="0 0 24 24" aria-hidden="true">
+      <path d="M21.6 12.2c0-.7-.1-1.4-.2-2H12v3.8h5.4a4.6 4.6 0 0 1-2 3v2.5h3.2c1.9-1.7 3-4.3 3-7.3z" fill="#4285f4" />
+      <path d="M12 22c2.7 0 5-.9 6.6-2.4l-3.2-2.5c-.9.6-2 1-3.4 1-2.6 0-4.8-1.8-5.6-4.1H3.1v2.6A10 10 0 0 0 12 22z" fill="#34a853" />
+      <path d="M6.4 14c-.2-.6-.3-1.3-.3-2s.1-1.4.3-2V7.4H3.1a10 10 0 0 0 0 9.2z" fill="#fbbc05" />
+      <path d="M12 6c1.5 0 2.8.5 3.8 1.5l2.9-2.9A10 10 0 0 0 3.1 7.4L6.4 10C7.2 7.7 9.4 6 12 6z" fill="#ea4335" />
+    </svg>
+  );
+}
+
+function AppleMark() {
+  return (
+    <svg className={styles.mark} viewBox="0 0 24 24" aria-hidden="true">
+      <path d="M16.4 12.6c0-2.4 2-3.5 2-3.6a4.4 4.4 0 0 0-3.4-1.9c-1.4-.1-2.8.9-3.5.9-.7 0-1.9-.9-3.1-.8a4.6 4.6 0 0 0-3.9 2.4c-1.7 2.9-.4 7.2 1.2 9.5.8 1.1 1.7 2.4 2.9 2.4 1.2 0 1.6-.8 3-.8s1.8.8 3.1.7c1.3 0 2.1-1.1 2.8-2.3a9.8 9.8 0 0 0 1.3-2.6 4 4 0 0 1-2.4-3.9zM14.2 5.5A4 4 0 0 0 15.1 2.6a4.1 4.1 0 0 0-2.7 1.4 3.8 3.8 0 0 0-1 2.8 3.4 3.4 0 0 0 2.8-1.3z" fill="currentColor" />
+    </svg>
+  );
+}
+
+/** The sign-in screen: account creation or sign-in, with Google and Apple where a cloud is configured. */
+export function SignInScreen({ mode, onModeChange, onBack }: Props) {
+  const { t } = useStrings();
+  const session = startSessionService();
+  const capabilities = useCapabilities();
+  useFixedPage();
+  const federated = capabilities?.federatedSignIn === true;
+
+  const [panel, setPanel] = useState<Panel>('providers');
+  const [email, setEmail] = useState('');
+  const [password, setPassword] = useState('');
+  const [confirmation, setConfirmation] = useState('');
+  const [showPassword, setShowPassword] = useState(false);
+  const [agreed, setAgreed] = useState(false);
+  const [error, setError] = useState<string | null>(null);
+  const [busy, setBusy] = useState<SignInAttempt | null>(null);
+  const [resetSentTo, setResetSentTo] = useState<string | null>(null);
+  /** Set synchronously, so a second press before the next render starts nothing. */
+  const running = useRef(false);
+
+  useEffect(() => {
+    setAgreed(false);
+    setError(null);
+  }, [mode]);
+
+  // Without Google and Apple there is only the e-mail panel.
+  const shownPanel: Panel = !federated && panel === 'providers' ? 'email' : panel;
+  const creating = mode === 'create';
+
+  async function attempt(kind: SignInAttempt, work: () => Promise<unknown>): Promise<void> {
+    if (running.current) return;
+    running.current = true;
+    setBusy(kind);
+    setError(null);
+    try {
+      const result = await work();
+      if ((kind === 'google' || kind === 'apple') && !result) setError('authErrorCancelled');
+    } catch (failure) {
+      setError(signInErrorKey(kind, mode, failure));
+    } finally {
+      running.current = false;
+      setBusy(null);
+    }
+  }
+
+  function withProvider(kind: 'google' | 'apple'): void {
+    const problem = providerPreCheck(mode, agreed);
+    if (problem) return setError(problem);
+    void attempt(kind, () => (kind === 'google' ? session.signInWithGoogle() : session.signInWithApple()));
+  }
+
+  function submitEmail(event: FormEvent): void {
+    event.preventDefault();
+    const problem = emailPreCheck({ mode, email, password, confirmation, agreed });
+    if (problem) return setError(problem);
+    void attempt('email', () => (creating ? session.signUpWithEmail(email, password) : session.signInWithEmail(email, password)));
+  }
+
+  function submitReset(event: FormEvent): void {
+    event.preventDefault();
+    const problem = resetPreCheck(email);
+    if (problem) return setError(problem);
+    void attempt('reset', async () => {
+      await session.resetPassword(email);
+      setResetSentTo(email.trim());
+    });
+  }
+
+  const label = (kind: SignInAttempt, idle: string) => (busy === kind ? t(kind === 'reset' ? 'chatSending' : 'authSigningIn') : idle);
+  const disabled = busy !== null;
+
+  const agreement: ReactNode = (
+    <label className={styles.agreement}>
+      <input type="checkbox" checked={agreed} onChange={(event) => setAgreed(event.target.checked)} />
+      <span>
+        {splitTagged(t('authEulaAgreement'), ['privacy', 'terms']).map((part, index) =>
+          part.tag === null ? (
+            <span key={index}>{part.text}</span>
+          ) : (
+            <ExternalLink key={index} className={styles.link} href={part.tag === 'privacy' ? BUILD_CONFIG.privacyPolicyUrl : BUILD_CONFIG.termsUrl}>
+              {part.text}
+            </ExternalLink>
+          ),
+        )}
+      </span>
+    </label>
+  );
+
+  const errorAlert = error && (
+    <p className={styles.error} role="alert">
+      {t(error)}
+    </p>
+  );
+
+  const divider = (
+    <div className={styles.divider}>
+      <span>{t('customVocabOr')}</span>
+    </div>
+  );
+
+  return (
+    <main className={styles.page} data-screen="sign-in" data-mode={mode}>
+      <div className={styles.card}>
+        <header className={styles.header}>
+          <img className={styles.logo} src="/images/logo.svg" alt="" />
+          <span className={styles.brand}>Orvana</span>
+        </header>
+
+        {shownPanel === 'reset' ? (
+          <>
+            <h1 className={styles.title}>{t('authResetPassword')}</h1>
+            {capabilities && !capabilities.passwordResetEmail ? (
+              <p className={styles.subtitle}>{t('authLocalResetUnavailable')}</p>
+            ) : resetSentTo ? (
+              <>
+                <p className={styles.subtitle}>{t('authCheckYourEmailForAResetLink')}</p>
+                <p className={styles.sent} role="status">
+                  {t('authPasswordResetSent', { email: resetSentTo })}
+                </p>
+              </>
+            ) : (
+              <form className={styles.form} onSubmit={submitReset} noValidate>
+                <p className={styles.subtitle}>{t('authEnterYourEmailToReceiveAPassword')}</p>
+                <label className={styles.field}>
+                  <span>{t('authEmailLabel')}</span>
+                  <input type="email" name="email" autoComplete="email" data-allow-autofill="true" value={email} onChange={(event) => setEmail(event.target.value)} />
+                </label>
+                <button type="submit" className={styles.primary} disabled={disabled}>
+                  {label('reset', t('authSendResetLink'))}
+                </button>
+              </form>
+            )}
+            {errorAlert}
+            <button type="button" className={styles.textButton} onClick={() => (setPanel('email'), setError(null), setResetSentTo(null))}>
+              {t('authBackToSignIn')}
+            </button>
+          </>
+        ) : (
+          <>
+            <h1 className={styles.title}>{t(creating ? 'authCreateAccountTitle' : 'authSignInTitle')}</h1>
+            <p className={styles.subtitle}>
+              {t(creating ? (federated ? 'authCreateAccountSubtitle' : 'authCreateAccountLocalSubtitle') : 'authSignInSubtitle')}
+            </p>
+
+            {shownPanel === 'providers' ? (
+              <div className={styles.form}>
+                <button type="button" className={styles.google} disabled={disabled} onClick={() => withProvider('google')}>
+                  <GoogleMark />
+                  {label('google', t(creating ? 'authContinueWithGoogle' : 'authSignInWithGoogle'))}
+                </button>
+                <button type="button" className={styles.apple} disabled={disabled} onClick={() => withProvider('apple')}>
+                  <AppleMark />
+                  {label('apple', t(creating ? 'authContinueWithApple' : 'authSignInWithApple'))}
+                </button>
+                {creating && agreement}
+                {divider}
+                <button type="button" className={styles.secondary} disabled={disabled} onClick={() => (setPanel('email'), setError(null))}>
+                  <Icon name="mail" />
+                  {t(creating ? 'authSignUpWithEmail' : 'authSignInWithEmail')}
+                </button>
+              </div>
+            ) : (
+              <form className={styles.form} onSubmit={submitEmail} noValidate>
+                <label className={styles.field}>
+                  <span>{t('authEmailLabel')}</span>
+                  <input type="email" name="email" autoComplete="email" data-allow-autofill="true" value={email} onChange={(event) => setEmail(event.target.value)} />
+                </label>
+                <label className={styles.field}>
+                  <span>{t('authPasswordLabel')}</span>
+                  <span className={styles.passwordRow}>
+                    <input
+                      type={showPassword && !creating ? 'text' : 'password'}
+                      name="password"
+                      autoComplete={creating ? 'new-password' : 'current-password'}
+                      data-allow-autofill="true"
+                      value={password}
+                      onChange={(event) => setPassword(event.target.value)}
+                    />
+                    {!creating && (
+                      <button type="button" className={styles.reveal} aria-label={t(showPassword ? 'authHidePassword' : 'authShowPassword')} onClick={() => setShowPassword(!showPassword)}>
+                        <Icon name={showPassword ? 'visibility_off' : 'visibility'} />
+                      </button>
+                    )}
+                  </span>
+                </label>
+                {creating && (
+                  <label className={styles.field}>
+                    <span>{t('authConfirmPassword')}</span>
+                    <input type="password" name="confirm-password" autoComplete="new-password" data-allow-autofill="true" value={confirmation} onChange={(event) => setConfirmation(event.target.value)} />
+                  </label>
+                )}
+                {creating && agreement}
+                <button type="submit" className={styles.primary} disabled={disabled}>
+                  {label('email', t(creating ? 'authCreateAccountTitle' : 'authSignInTitle'))}
+                </button>
+                {!creating && (
+                  <button type="button" className={styles.textButton} onClick={() => (setPanel('reset'), setError(null))}>
+                    {t('authForgotYourPassword')}
+                  </button>
+                )}
+                {federated && (
+                  <>
+                    {divider}
+                    <button type="button" className={styles.secondary} disabled={disabled} onClick={() => (setPanel('providers'), setError(null))}>
+                      {t(creating ? 'authContinueWithGoogleOrApple' : 'authSignInWithGoogleOrApple')}
+                    </button>
+                  </>
+                )}
+              </form>
+            )}
+            {errorAlert}
+
+            <button type="button" className={styles.textButton} disabled={disabled} onClick={() => onModeChange(creating ? 'signIn' : 'create')}>
+              {t(creating ? 'authExistingUserButton' : 'authNoAccountButton')}
+            </button>
+            {capabilities?.dataStaysOnDevice && (
+              <p className={styles.local}>
+                <Icon name="computer" />
+                {t('authLocalDataNotice')}
+              </p>
+            )}
+          </>
+        )}
+
+        <button type="button" className={styles.back} disabled={disabled} onClick={onBack}>
+          <Icon name="arrow_back" />
+          {t('authBackToLanding')}
+        </button>
+      </div>
+    </main>
+  );
+}
