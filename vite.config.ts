@@ -2,6 +2,7 @@ import { defineConfig } from 'vite';
 import react from '@vitejs/plugin-react';
 import { fileURLToPath } from 'node:url';
 import { loadBuildConfig } from './app/config/loadBuildConfig';
+import { inlinePrePaint } from './app/boot/prePaintPlugin';
 
 const generated = fileURLToPath(new URL('./build/generated', import.meta.url));
 const buildConfig = loadBuildConfig(fileURLToPath(new URL('./orvana.config.json', import.meta.url)));
@@ -9,7 +10,7 @@ const buildConfig = loadBuildConfig(fileURLToPath(new URL('./orvana.config.json'
 // The page is served from the host's content table, so every asset path is absolute
 // and nothing depends on a dev server at run time.
 export default defineConfig({
-  plugins: [react()],
+  plugins: [react(), inlinePrePaint(fileURLToPath(new URL('./app/boot/prePaint.ts', import.meta.url)))],
   define: {
     __ORVANA_CONFIG__: JSON.stringify(buildConfig),
     __ORVANA_FIREBASE__: JSON.stringify(buildConfig.firebase !== undefined),
@@ -25,6 +26,8 @@ export default defineConfig({
     rollupOptions: {
       input: {
         index: fileURLToPath(new URL('./index.html', import.meta.url)),
+        // The browser sign-in page; the published copy is the one the desktop app opens.
+        'desktop-sign-in': fileURLToPath(new URL('./desktop-sign-in.html', import.meta.url)),
         // Its own entry, so the start page can preload it by a fixed name.
         'onboarding-entry': fileURLToPath(new URL('./planning/onboarding/onboardingEntry.tsx', import.meta.url)),
       },

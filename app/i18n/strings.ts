@@ -1,5 +1,5 @@
 import { useSyncExternalStore } from 'react';
-import { settings } from '../settings/settingsStore';
+import { settings, type SettingsStore } from '../settings/settingsStore';
 import { createLanguageService, stringsView, type LanguageService, type LanguageState, type Strings } from './languageService';
 import { resolveLanguage } from './registry';
 import { createStringsLoader, ENGLISH_PLURAL_FORMS, ENGLISH_STRINGS } from './stringsLoader';
@@ -8,9 +8,12 @@ export type { Strings } from './languageService';
 
 let service: LanguageService | null = null;
 
-/** Starts the application's language service once: restores the stored choice and applies it. */
-export function startLanguageService(): LanguageService {
-  service ??= createLanguageService({ settings, loader: createStringsLoader() });
+/**
+ * Starts the application's language service once: restores the stored choice and applies it.
+ * A page that must not read or keep the learner's choice (the browser sign-in page) passes its own store.
+ */
+export function startLanguageService(store: SettingsStore = settings): LanguageService {
+  service ??= createLanguageService({ settings: store, loader: createStringsLoader() });
   return service;
 }
 
