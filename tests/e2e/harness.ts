@@ -7,6 +7,7 @@ import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { afterAll, beforeAll } from 'vitest';
 import { WebDriverSession } from './webdriver';
 
 // From the module's own address, so that the benchmarks can load the harness outside the test runner.
@@ -214,4 +215,51 @@ export class App {
   removeHome(): void {
     rmSync(this.home, { recursive: true, force: true });
   }
+}
+
+export interface UseAppOptions extends AppOptions {
+  /** Also wait, after every start, for the automation hooks (`window.__ORVANA_TEST__`). */
+  hooks?: boolean;
+}
+
+/** Getters for a test file's display and app, which `restart` replaces. */
+export interface AppUnderTest {
+  app(): App;
+  display(): Display;
+  /** Quits and starts the app again on the same home directory. */
+  restart(options?: Omit<AppOptions, 'home'>): Promise<App>;
+}
+
+/** Starts a display and the app before a file's tests; quits both, removing the home, after them. */
+export function useApp(options: UseAppOptions = {}): AppUnderTest {
+  const { hooks, ...appOptions } = options;
+  let display: Display | undefined;
+  let app: App | undefined;
+  const ready = async (started: App) => {
+    if (hooks) await started.waitForScript('return !!window.__ORVANA_TEST__');
+    return started;
+  };
+  const running = <T>(value: T | undefined, what: string): T => {
+    if (!value) throw new Error(`The ${what} is not running: useApp starts it in beforeAll`);
+    return value;
+  };
+
+  beforeAll(async () => {
+    display = await Display.start();
+    app = await ready(await App.start(display, appOptions));
+  });
+  afterAll(async () => {
+    await app?.quit();
+    app?.removeHome();
+    await display?.close();
+  });
+
+  return {
+    app: () => running(app, 'app'),
+    display: () => running(display, 'display'),
+    async restart(restartOptions = {}) {
+      app = await ready(await running(app, 'app').restart(running(display, 'display'), restartOptions));
+      return app;
+    },
+  };
 }
