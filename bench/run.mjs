@@ -1,6 +1,6 @@
 // `make bench`: each figure as a ratio against its floor, measured in the same run.
 import { spawn, spawnSync } from 'node:child_process';
-import { existsSync, readdirSync } from 'node:fs';
+import { existsSync, mkdirSync, readFileSync, readdirSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { runnerImport } from 'vite';
 
@@ -102,6 +102,26 @@ async function benchContentQueries() {
   );
 }
 
+// The local cloud back end (Node, fake-indexeddb) on 10 000 documents, each operation beside the
+// same work done on IndexedDB directly; medians of the Vitest benchmark.
+function benchCloudLocal() {
+  const out = resolve(root, 'build/bench/cloud-local.json');
+  mkdirSync(resolve(out, '..'), { recursive: true });
+  const run = spawnSync('npx', ['vitest', 'bench', '--run', 'bench/cloud-local.bench.ts', '--outputJson', out], { cwd: root });
+  if (run.status !== 0) throw new Error(`The cloud benchmark failed: ${run.stderr}`);
+  const groups = JSON.parse(readFileSync(out, 'utf8')).files.flatMap((file) => file.groups);
+  for (const group of groups) {
+    const title = group.fullName.split(' > ').at(-1);
+    const floor = group.benchmarks.find((entry) => entry.name.startsWith('floor: '));
+    for (const entry of group.benchmarks.filter((candidate) => candidate !== floor)) {
+      const name = `cloud local store, ${title}: ${entry.name.replace(/^local store /, '')}`;
+      if (floor) report(`${name} against ${floor.name.slice('floor: '.length)} (median)`, entry.median * 1000, floor.median * 1000, 'µs');
+      else console.log(`${name} (median): ${(entry.median * 1000).toFixed(1)} µs, no floor`);
+    }
+  }
+}
+
 benchFirstPaint();
 benchContentTable();
 await benchContentQueries();
+benchCloudLocal();
