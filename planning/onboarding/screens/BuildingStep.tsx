@@ -38,7 +38,7 @@ export function BuildingStep({ onDone }: { onDone: () => void }) {
       </div>
       <ul className={building.checks}>
         {BUILDING_CHECKS.map((threshold, i) => {
-          const ticked = percent >= threshold;
+          const ticked = shown >= threshold;
           return (
             <li key={threshold} className={ticked ? building.ticked : undefined}>
               <Icon name={ticked ? 'check_box' : 'check_box_outline_blank'} />

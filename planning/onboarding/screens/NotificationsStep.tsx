@@ -32,7 +32,8 @@ export function NotificationsStep({ busy, error, onChoose }: { busy: boolean; er
       }
     >
       <p className={styles.note}>
-        <Icon name="notifications_paused" /> {t('onboardingV2NotificationsCloudNote')}
+        <Icon name="notifications_paused" />
+        <span>{t('onboardingV2NotificationsCloudNote')}</span>
       </p>
       {error && (
         <p className={styles.error} role="alert">

@@ -113,6 +113,8 @@ export function PaceWheel({
     const current = drag.current;
     if (!current || current.pointerId !== event.pointerId) return;
     drag.current = null;
+    // The release is a sample too: a pointer held still before letting go has no speed left.
+    current.samples.push([event.timeStamp, event.clientX]);
     const offset = dragOffset ?? index * SPACING;
     // Dragging left moves to later positions, so the offset runs against the pointer.
     const velocity = -releaseVelocity(current.samples);
