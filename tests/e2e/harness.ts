@@ -213,7 +213,8 @@ export class App {
   }
 
   removeHome(): void {
-    rmSync(this.home, { recursive: true, force: true });
+    // The web engine's helper processes can still be writing their caches for a moment after a quit.
+    rmSync(this.home, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
   }
 }
 
