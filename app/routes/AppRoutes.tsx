@@ -6,7 +6,7 @@ import { useLearnerServices } from '../frame/learnerServices';
 import { settings } from '../settings/settingsStore';
 import { SignInScreen } from '../session/SignInScreen';
 import { startSessionService, useSession } from '../session/session';
-import { saveOnboardingStep } from './onboardingProgress';
+import { saveProgressStep } from '../../planning/onboarding/progress';
 import { authModeQuery } from './queryParams';
 import { anonymousDecision, authDecision, rootDecision, signedInDecision, type Decision } from './routeDecisions';
 import { matchRoute, PATHS } from './routeTable';
@@ -63,7 +63,7 @@ function WelcomeRoute() {
 function NewAccountRoute() {
   const navigate = useNavigate();
   useEffect(() => {
-    saveOnboardingStep(settings, 'reason');
+    saveProgressStep(settings, 'reason');
     navigate(PATHS.onboarding, { replace: true });
   }, [navigate]);
   return <Splash />;
@@ -80,7 +80,7 @@ function AuthRoute() {
         mode={authModeQuery(new URLSearchParams(location.search))}
         onModeChange={(mode) => navigate(`${PATHS.auth}?mode=${mode}`, { replace: true })}
         onBack={() => {
-          saveOnboardingStep(settings, 'landing');
+          saveProgressStep(settings, 'landing');
           navigate(PATHS.onboarding, { replace: true });
         }}
       />

@@ -105,5 +105,8 @@ describe('saved progress', () => {
     expect(readProgress(settings)).toEqual({ stepId: 'reason', data: { learningGoal: 'fluent' } });
     clearProgress(settings);
     expect(readProgress(settings)).toBeNull();
+    settings.setRaw(SETTINGS_KEYS.ONBOARDING_V2, 'not json');
+    saveProgressStep(settings, 'landing');
+    expect(readProgress(settings)).toEqual({ stepId: 'landing', data: {} });
   });
 });
