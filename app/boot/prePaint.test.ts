@@ -91,6 +91,7 @@ describe('the start page before the first paint', () => {
       ['a touch screen', { path: '/onboarding', width: 768, height: 520, coarsePointer: true }, '/onboarding/tablet.webp'],
       ['a desktop window', { path: '/onboarding/', width: 1600, height: 1000 }, '/onboarding/desktop.webp'],
       ['the root address, nobody signed in', { path: '/', width: 1600, height: 1000 }, '/onboarding/desktop.webp'],
+      ['the start page the host opens, nobody signed in', { path: '/index.html', width: 1280, height: 832 }, '/onboarding/desktop.webp'],
     ])('in %s: one hero picture at high priority, then the onboarding module', (_name, options, hero) => {
       const { root } = bootWindow({}, options);
       expect(preloads(root.ownerDocument)).toEqual([`preload ${hero} high`, 'modulepreload /onboarding-entry.js']);
@@ -99,6 +100,7 @@ describe('the start page before the first paint', () => {
     it.each([
       ['another screen', {}, {}],
       ['the root address with the auth hint stored', { 'orvana-auth-hint': 'true' }, { path: '/' }],
+      ['the start page the host opens with the auth hint stored', { 'orvana-auth-hint': 'true' }, { path: '/index.html' }],
       ['the root address with the auth hint in the cookie only', {}, { path: '/', cookie: 'a=1; orvana-auth-hint=true' }],
     ])('preloads nothing for %s', (_name, stored, options) => {
       expect(preloads(bootWindow(stored, options).root.ownerDocument)).toEqual([]);

@@ -69,12 +69,14 @@ export function runPrePaint(win: PrePaintWindow): void {
   root.style.setProperty('--color-warm-white', dark ? BOOT_LIGHT : BOOT_DARK);
   root.style.colorScheme = dark ? 'dark' : 'light';
 
-  // Onboarding entry: an address under "/onboarding", or "/" for someone not signed in. Its hero
-  // picture and module start loading now, so the first screen does not wait for them.
+  // Onboarding entry: an address under "/onboarding", or the root for someone not signed in. Its
+  // hero picture and module start loading now, so the first screen does not wait for them. The
+  // host opens the start page by its file name, which is the root address too.
   const path = win.location.pathname;
+  const atRoot = path === '/' || path === '/index.html';
   const cookieSaysSignedIn = /(?:^|;\s*)orvana-auth-hint=true(?:;|$)/.test(win.document.cookie);
   const signedIn = stored('orvana-auth-hint') === 'true' || cookieSaysSignedIn;
-  if (path.indexOf('/onboarding') === 0 || (path === '/' && !signedIn)) {
+  if (path.indexOf('/onboarding') === 0 || (atRoot && !signedIn)) {
     const hero = win.document.createElement('link');
     hero.rel = 'preload';
     hero.as = 'image';
