@@ -51,6 +51,9 @@ describe('onboarding', () => {
     const preloads = await app.execute<string[]>('return [...document.querySelectorAll("link[rel=preload], link[rel=modulepreload]")].map((l) => l.getAttribute("href"))');
     expect(preloads).toEqual(expect.arrayContaining(['/onboarding/desktop.webp', '/onboarding-entry.js']));
     await app.waitForScript('const img = document.querySelector("[data-step=landing] img"); return img.complete && img.naturalWidth > 0 && img.getAttribute("src") === "/onboarding/desktop.webp"');
+    // The picture paints once decoded; the capture waits for that.
+    await app.run('await document.querySelector("[data-step=landing] img").decode(); return true;');
+    await new Promise((r) => setTimeout(r, 1000));
     await capture('landing');
 
     await app.click('[data-action="continue"]');
