@@ -23,7 +23,7 @@ export function NotificationsStep({ busy, error, onChoose }: { busy: boolean; er
       actions={
         <>
           <PrimaryButton disabled={busy} onClick={() => void askForReminders().then(onChoose)}>
-            {busy ? t('authSigningIn') : t('continue')}
+            {busy ? t('onboardingV2Saving') : t('continue')}
           </PrimaryButton>
           <SecondaryButton disabled={busy} onClick={() => onChoose(false)}>
             {t('onboardingV2Skip')}
