@@ -4,8 +4,8 @@
 
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { App, Display } from './harness';
+import { describe, expect, it } from 'vitest';
+import { useApp } from './harness';
 
 // Whole-screen captures in each appearance, for a person to look at.
 const CAPTURES = resolve(__dirname, '../../build/e2e');
@@ -13,27 +13,15 @@ const CAPTURES = resolve(__dirname, '../../build/e2e');
 const DARK: [number, number, number] = [22, 22, 22];
 const LIGHT: [number, number, number] = [248, 245, 238];
 
-let display: Display;
-let app: App;
-
-beforeAll(async () => {
-  display = await Display.start();
-  app = await App.start(display);
-});
-
-afterAll(async () => {
-  await app?.quit();
-  app?.removeHome();
-  await display?.close();
-});
+const { app, display, restart } = useApp();
 
 /** Title-bar and page pixels, clear of the title text, the buttons and the page's content. */
 async function barAndPage(): Promise<{ bar: number[]; page: number[] }> {
-  const rect = await app.session.windowRect();
-  const png = await display.capture();
+  const rect = await app().session.windowRect();
+  const png = await display().capture();
   const [bar, page] = await Promise.all([
-    display.pixelOf(png, rect.x + 40, rect.y + 12),
-    display.pixelOf(png, rect.x + 40, rect.y + rect.height - 12),
+    display().pixelOf(png, rect.x + 40, rect.y + 12),
+    display().pixelOf(png, rect.x + 40, rect.y + rect.height - 12),
   ]);
   return { bar, page };
 }
@@ -49,19 +37,19 @@ async function expectColours(colour: number[]) {
   expect(last).toEqual({ bar: colour, page: colour });
 }
 
-const themeColor = () => app.execute<string>(`return document.querySelector('meta[name="theme-color"]').content`);
-const prefersDark = () => app.execute<boolean>(`return matchMedia('(prefers-color-scheme: dark)').matches`);
+const themeColor = () => app().execute<string>(`return document.querySelector('meta[name="theme-color"]').content`);
+const prefersDark = () => app().execute<boolean>(`return matchMedia('(prefers-color-scheme: dark)').matches`);
 
 /** Opens the Customize dialog, presses one of its controls and closes it again. */
 async function choose(control: 'Dark' | 'Light' | 'Use System Theme') {
-  await app.click('#customize');
-  await app.run(`
+  await app().click('#customize');
+  await app().run(`
     const dialog = document.querySelector('[role=dialog]');
     const button = [...dialog.querySelectorAll('button')].find((b) => b.textContent.includes(${JSON.stringify(control)}));
     if (!button) throw new Error('No control ' + ${JSON.stringify(control)});
     button.click();
     dialog.querySelector('button[aria-label="Close"]').click();`);
-  await app.waitForScript('return !document.querySelector("[role=dialog]")');
+  await app().waitForScript('return !document.querySelector("[role=dialog]")');
 }
 
 describe('title bar follows the theme', () => {
@@ -75,19 +63,19 @@ describe('title bar follows the theme', () => {
     await choose('Light');
     expect(await themeColor()).toBe('oklch(0.97 0.01 90)');
     await expectColours(LIGHT);
-    writeFileSync(join(CAPTURES, 'appearance-light.png'), await display.capture());
+    writeFileSync(join(CAPTURES, 'appearance-light.png'), await display().capture());
 
     await choose('Dark');
     expect(await themeColor()).toBe('oklch(0.2 0 0)');
     await expectColours(DARK);
-    writeFileSync(join(CAPTURES, 'appearance-dark.png'), await display.capture());
+    writeFileSync(join(CAPTURES, 'appearance-dark.png'), await display().capture());
   });
 
   it('keeps the chosen appearance across a restart', async () => {
     await choose('Light');
     await expectColours(LIGHT);
-    app = await app.restart(display);
-    expect(await app.execute<string>(`return localStorage.getItem('orvana-theme-mode')`)).toBe('light');
+    await restart();
+    expect(await app().execute<string>(`return localStorage.getItem('orvana-theme-mode')`)).toBe('light');
     await expectColours(LIGHT);
   });
 });
@@ -98,8 +86,8 @@ describe('"system" mode', () => {
       ['Adwaita:dark', true],
       ['Adwaita', false],
     ] as const) {
-      await app.execute(`localStorage.setItem('orvana-theme-mode', 'dark')`);
-      app = await app.restart(display, { env: { GTK_THEME: gtkTheme } });
+      await app().execute(`localStorage.setItem('orvana-theme-mode', 'dark')`);
+      await restart({ env: { GTK_THEME: gtkTheme } });
       expect(await prefersDark()).toBe(systemDark);
       await choose('Dark');
       await expectColours(DARK);
@@ -116,7 +104,7 @@ describe('"system" mode', () => {
 
 describe('typefaces', () => {
   it('serves the base sheet and loads the interface, heading, Thai and icon faces', async () => {
-    const loaded = await app.run<number[]>(`
+    const loaded = await app().run<number[]>(`
       const specs = ['16px Inter', '16px "Archivo Black"', '600 16px "Noto Sans Thai Looped"', '16px Prompt', '24px "Material Symbols Sharp"'];
       const samples = ['Orvana', 'ORVANA', 'สวัสดี', 'สวัสดี', 'lock'];
       return Promise.all(specs.map((spec, i) => document.fonts.load(spec, samples[i]).then((faces) => faces.length)));`);
@@ -124,13 +112,13 @@ describe('typefaces', () => {
   });
 
   it('a Japanese interface adds its sheet once and loads Noto Sans JP', async () => {
-    await app.execute(`localStorage.setItem('orvana-language-code', 'ja-JP')`);
-    await app.open('/');
-    await app.waitForScript(`return document.body.classList.contains('lang-ja-JP')`);
-    expect(await app.execute<number>(`return document.querySelectorAll('#orvana-jp-fonts').length`)).toBe(1);
-    expect(await app.execute<string>(`return document.documentElement.lang`)).toBe('ja-JP');
-    const faces = await app.run<number>(`return (await document.fonts.load('16px "Noto Sans JP"', '日本語')).length`);
+    await app().execute(`localStorage.setItem('orvana-language-code', 'ja-JP')`);
+    await app().open('/');
+    await app().waitForScript(`return document.body.classList.contains('lang-ja-JP')`);
+    expect(await app().execute<number>(`return document.querySelectorAll('#orvana-jp-fonts').length`)).toBe(1);
+    expect(await app().execute<string>(`return document.documentElement.lang`)).toBe('ja-JP');
+    const faces = await app().run<number>(`return (await document.fonts.load('16px "Noto Sans JP"', '日本語')).length`);
     expect(faces).toBeGreaterThan(0);
-    await app.execute(`localStorage.removeItem('orvana-language-code')`);
+    await app().execute(`localStorage.removeItem('orvana-language-code')`);
   });
 });

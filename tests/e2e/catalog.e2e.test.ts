@@ -1,22 +1,9 @@
 // The course catalog in the real window: every lesson of two locales loads through the content
 // worker and normalises.
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { App, Display } from './harness';
+import { describe, expect, it } from 'vitest';
+import { useApp } from './harness';
 
-let display: Display;
-let app: App;
-
-beforeAll(async () => {
-  display = await Display.start();
-  app = await App.start(display);
-  await app.waitForScript('return !!window.__ORVANA_TEST__');
-});
-
-afterAll(async () => {
-  await app?.quit();
-  app?.removeHome();
-  await display?.close();
-});
+const { app } = useApp({ hooks: true });
 
 interface LocaleReport {
   languageCode: string;
@@ -28,7 +15,7 @@ interface LocaleReport {
 
 /** Switches the interface language, then loads every lesson of the course one by one. */
 function loadEveryLesson(locale: string): Promise<LocaleReport> {
-  return app.run<LocaleReport>(
+  return app().run<LocaleReport>(
     `const [locale] = args;
      const hooks = window.__ORVANA_TEST__;
      const catalog = hooks.catalog;

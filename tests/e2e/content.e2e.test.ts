@@ -1,24 +1,11 @@
 // The content access layer in the real window: embedded course databases, the worker, and the
 // file pool in the web view's IndexedDB across a restart.
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { App, Display } from './harness';
+import { describe, expect, it } from 'vitest';
+import { useApp } from './harness';
 
 const LOCALES = ['en', 'ja-JP'];
 
-let display: Display;
-let app: App;
-
-beforeAll(async () => {
-  display = await Display.start();
-  app = await App.start(display);
-  await app.waitForScript('return !!window.__ORVANA_TEST__');
-});
-
-afterAll(async () => {
-  await app?.quit();
-  app?.removeHome();
-  await display?.close();
-});
+const { app, restart } = useApp({ hooks: true });
 
 interface PayloadCheck {
   locale: string;
@@ -31,7 +18,7 @@ interface PayloadCheck {
 
 /** Reads one payload per locale and what the built-in summary says it should hold. */
 function readPayloads(): Promise<PayloadCheck[]> {
-  return app.run<PayloadCheck[]>(
+  return app().run<PayloadCheck[]>(
     `const [locales] = args;
      const hooks = window.__ORVANA_TEST__;
      const record = hooks.catalogSummary[hooks.catalogSummary.length - 1];
@@ -49,13 +36,13 @@ function readPayloads(): Promise<PayloadCheck[]> {
   );
 }
 
-const status = () => app.run<{ imports: number }>('return await window.__ORVANA_TEST__.contentWorkerStatus()');
+const status = () => app().run<{ imports: number }>('return await window.__ORVANA_TEST__.contentWorkerStatus()');
 const poolFiles = () =>
-  app.run<{ name: string; bytes: number }[]>(
+  app().run<{ name: string; bytes: number }[]>(
     'return (await window.__ORVANA_TEST__.contentPoolFiles()).sort((a, b) => a.name.localeCompare(b.name))',
   );
 const expectedPool = () =>
-  app.run<{ name: string; bytes: number }[]>(
+  app().run<{ name: string; bytes: number }[]>(
     `const [locales] = args;
      const assets = locales.map((locale) => window.__ORVANA_TEST__.contentManifest.curriculum[locale]);
      return assets.map((asset) => ({ name: '/' + asset.name + '.db', bytes: asset.bytes })).sort((a, b) => a.name.localeCompare(b.name));`,
@@ -80,8 +67,7 @@ describe('course databases in the real window', () => {
 
   it('keeps the pool across a restart and opens it without a new import', async () => {
     const before = await readPayloads();
-    app = await app.restart(display);
-    await app.waitForScript('return !!window.__ORVANA_TEST__');
+    await restart();
     // Nothing has queried yet: the files are there from the previous run.
     expect(await poolFiles()).toEqual(await expectedPool());
     expect(await readPayloads()).toEqual(before);

@@ -213,8 +213,17 @@ export class App {
   }
 
   removeHome(): void {
-    // The web engine's helper processes can still be writing their caches for a moment after a quit.
-    rmSync(this.home, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+    // The web engine's helper processes can still be writing their caches for a moment after a
+    // quit, so a directory can refill while it is being removed: start again until it stays empty.
+    for (let attempt = 1; ; attempt++) {
+      try {
+        rmSync(this.home, { recursive: true, force: true });
+        return;
+      } catch (error) {
+        if ((error as NodeJS.ErrnoException).code !== 'ENOTEMPTY' || attempt === 50) throw error;
+        Atomics.wait(new Int32Array(new SharedArrayBuffer(4)), 0, 0, 100);
+      }
+    }
   }
 }
 

@@ -2,22 +2,10 @@ import { spawnSync } from 'node:child_process';
 import { readdirSync, readFileSync } from 'node:fs';
 import { request } from 'node:http';
 import { join } from 'node:path';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { App, Display, HOST_BINARY } from './harness';
+import { describe, expect, it } from 'vitest';
+import { HOST_BINARY, useApp } from './harness';
 
-let display: Display;
-let app: App;
-
-beforeAll(async () => {
-  display = await Display.start();
-  app = await App.start(display);
-});
-
-afterAll(async () => {
-  await app?.quit();
-  app?.removeHome();
-  await display?.close();
-});
+const { app, display } = useApp();
 
 function httpGet(port: number, path: string): Promise<{ status: number; location?: string }> {
   return new Promise((resolve, reject) => {
@@ -32,65 +20,65 @@ function httpGet(port: number, path: string): Promise<{ status: number; location
 
 describe('window and start page', () => {
   it('serves the embedded start page in a 1280 × 832 page area', async () => {
-    expect(await app.execute<string>('return document.title')).toBe('Orvana: Real-time Conversation Practice');
-    await app.waitForScript('return document.querySelector("h1")?.textContent === "Orvana"');
-    expect(await app.execute<string>('return location.href')).toBe('orvana://localhost/index.html');
-    expect(await app.execute<number[]>('return [window.innerWidth, window.innerHeight]')).toEqual([1280, 832]);
+    expect(await app().execute<string>('return document.title')).toBe('Orvana: Real-time Conversation Practice');
+    await app().waitForScript('return document.querySelector("h1")?.textContent === "Orvana"');
+    expect(await app().execute<string>('return location.href')).toBe('orvana://localhost/index.html');
+    expect(await app().execute<number[]>('return [window.innerWidth, window.innerHeight]')).toEqual([1280, 832]);
   });
 
   it('reloading a deep path yields the start page', async () => {
-    await app.open('/lessons/1.3?tab=worksheet');
-    expect(await app.execute<string>('return location.pathname')).toBe('/lessons/1.3');
-    await app.waitForScript('return document.querySelector("h1")?.textContent === "Orvana"');
+    await app().open('/lessons/1.3?tab=worksheet');
+    expect(await app().execute<string>('return location.pathname')).toBe('/lessons/1.3');
+    await app().waitForScript('return document.querySelector("h1")?.textContent === "Orvana"');
   });
 
   it('cannot be shrunk below 390 × 640 and tells the page about resizes', async () => {
-    await app.run(`window.__resizes = []; window.__ORVANA__.listen('window-controls', (p) => window.__resizes.push(p));`);
-    await app.session.setWindowRect({ width: 200, height: 200 });
-    await app.waitForScript('return window.__resizes.length > 0');
-    const [width, height] = await app.execute<number[]>('return [window.innerWidth, window.innerHeight]');
+    await app().run(`window.__resizes = []; window.__ORVANA__.listen('window-controls', (p) => window.__resizes.push(p));`);
+    await app().session.setWindowRect({ width: 200, height: 200 });
+    await app().waitForScript('return window.__resizes.length > 0');
+    const [width, height] = await app().execute<number[]>('return [window.innerWidth, window.innerHeight]');
     expect(width).toBeGreaterThanOrEqual(390);
     expect(height).toBeGreaterThanOrEqual(640);
-    expect(await app.execute<unknown[]>('return window.__resizes')).toSatisfy((events: unknown[]) =>
+    expect(await app().execute<unknown[]>('return window.__resizes')).toSatisfy((events: unknown[]) =>
       events.every((p) => p === null),
     );
-    await app.session.setWindowRect({ width: 1280, height: 900 });
+    await app().session.setWindowRect({ width: 1280, height: 900 });
   });
 
   it('never leaves its own origin', async () => {
-    await app.execute('location.href = "https://example.com/"');
+    await app().execute('location.href = "https://example.com/"');
     await new Promise((r) => setTimeout(r, 500));
-    expect(await app.execute<string>('return location.origin')).toBe('orvana://localhost');
+    expect(await app().execute<string>('return location.origin')).toBe('orvana://localhost');
   });
 });
 
 describe('commands', () => {
   it('window_controls answers null', async () => {
-    expect(await app.run(`return await window.__ORVANA__.invoke('window_controls')`)).toBeNull();
+    expect(await app().run(`return await window.__ORVANA__.invoke('window_controls')`)).toBeNull();
   });
 
   it('refuses bad arguments, naming them, and names differing in case', async () => {
-    await expect(app.run(`return await window.__ORVANA__.invoke('set_title_bar_color', { red: 1, green: 2 })`)).rejects.toThrow(
+    await expect(app().run(`return await window.__ORVANA__.invoke('set_title_bar_color', { red: 1, green: 2 })`)).rejects.toThrow(
       'Command set_title_bar_color: argument `blue` is missing.',
     );
-    await expect(app.run(`return await window.__ORVANA__.invoke('set_title_bar_color', { red: 1, green: 2, blue: 300 })`)).rejects.toThrow(
+    await expect(app().run(`return await window.__ORVANA__.invoke('set_title_bar_color', { red: 1, green: 2, blue: 300 })`)).rejects.toThrow(
       'argument `blue` must be an integer from 0 to 255',
     );
-    await expect(app.run(`return await window.__ORVANA__.invoke('Window_Controls')`)).rejects.toThrow('not allowed');
-    await expect(app.run(`return await window.__ORVANA__.invoke('start_sign_in_listener', {})`)).rejects.toThrow(
+    await expect(app().run(`return await window.__ORVANA__.invoke('Window_Controls')`)).rejects.toThrow('not allowed');
+    await expect(app().run(`return await window.__ORVANA__.invoke('start_sign_in_listener', {})`)).rejects.toThrow(
       'Command start_sign_in_listener: argument `doneUrl` is missing.',
     );
   });
 
   it('refuses messages that do not come from the injected bridge', async () => {
     await expect(
-      app.run(`return await window.webkit.messageHandlers.orvana.postMessage(JSON.stringify({ name: 'window_controls', args: {} }))`),
+      app().run(`return await window.webkit.messageHandlers.orvana.postMessage(JSON.stringify({ name: 'window_controls', args: {} }))`),
     ).rejects.toThrow("Calls are accepted only from Orvana's own pages.");
   });
 
   it('opens no external address when none is configured', async () => {
     for (const url of ['https://example.com/', '', '*']) {
-      await expect(app.run(`return await window.__ORVANA__.openExternal(${JSON.stringify(url)})`)).rejects.toThrow('not allowed');
+      await expect(app().run(`return await window.__ORVANA__.openExternal(${JSON.stringify(url)})`)).rejects.toThrow('not allowed');
     }
   });
 });
@@ -98,28 +86,28 @@ describe('commands', () => {
 describe('title bar', () => {
   // The header bar sits above the page; sample inside it, clear of the title text and buttons.
   async function barPixel(): Promise<[number, number, number]> {
-    const rect = await app.session.windowRect();
-    return display.pixel(rect.x + 40, rect.y + 12);
+    const rect = await app().session.windowRect();
+    return display().pixel(rect.x + 40, rect.y + 12);
   }
 
   it('repaints in the page colour without moving the page prefers-color-scheme', async () => {
-    const before = await app.execute<boolean>(`return matchMedia('(prefers-color-scheme: dark)').matches`);
-    await app.run(`await window.__ORVANA__.invoke('set_title_bar_color', { red: 248, green: 245, blue: 238 })`);
+    const before = await app().execute<boolean>(`return matchMedia('(prefers-color-scheme: dark)').matches`);
+    await app().run(`await window.__ORVANA__.invoke('set_title_bar_color', { red: 248, green: 245, blue: 238 })`);
     await new Promise((r) => setTimeout(r, 300));
     expect(await barPixel()).toEqual([248, 245, 238]);
-    expect(await app.execute<boolean>(`return matchMedia('(prefers-color-scheme: dark)').matches`)).toBe(before);
+    expect(await app().execute<boolean>(`return matchMedia('(prefers-color-scheme: dark)').matches`)).toBe(before);
 
-    await app.run(`await window.__ORVANA__.invoke('set_title_bar_color', { red: 22, green: 22, blue: 22 })`);
+    await app().run(`await window.__ORVANA__.invoke('set_title_bar_color', { red: 22, green: 22, blue: 22 })`);
     await new Promise((r) => setTimeout(r, 300));
     expect(await barPixel()).toEqual([22, 22, 22]);
-    expect(await app.execute<boolean>(`return matchMedia('(prefers-color-scheme: dark)').matches`)).toBe(before);
+    expect(await app().execute<boolean>(`return matchMedia('(prefers-color-scheme: dark)').matches`)).toBe(before);
   });
 
   it('follows the theme-color meta element', async () => {
-    await app.execute(`document.querySelector('meta[name="theme-color"]').content = 'oklch(0.97 0.01 90)'`);
+    await app().execute(`document.querySelector('meta[name="theme-color"]').content = 'oklch(0.97 0.01 90)'`);
     await new Promise((r) => setTimeout(r, 400));
     expect(await barPixel()).toEqual([248, 245, 238]);
-    await app.execute(`document.querySelector('meta[name="theme-color"]').content = '#1A1A1A'`);
+    await app().execute(`document.querySelector('meta[name="theme-color"]').content = '#1A1A1A'`);
     await new Promise((r) => setTimeout(r, 400));
     expect(await barPixel()).toEqual([26, 26, 26]);
   });
@@ -127,8 +115,8 @@ describe('title bar', () => {
 
 describe('sign-in listener', () => {
   it('forwards the callback target to the page and redirects the browser', async () => {
-    const doneUrl = 'https://app.example/desktop-sign-in.html?done=1&lang=en';
-    const port = await app.run<number>(`
+    const doneUrl = 'https://app().example/desktop-sign-in.html?done=1&lang=en';
+    const port = await app().run<number>(`
       window.__signIn = [];
       window.__ORVANA__.listen('desktop-sign-in', (target) => window.__signIn.push(target));
       return await window.__ORVANA__.invoke('start_sign_in_listener', { doneUrl: ${JSON.stringify(doneUrl)} });`);
@@ -138,21 +126,21 @@ describe('sign-in listener', () => {
     expect((await httpGet(port, '/favicon.ico')).status).toBe(404);
     const target = '/callback?state=0b6f5e2a-3c1d-4e8f-9a7b-2c4d6e8f0a1b&credential=%7B%22a%22%3A1%7D';
     expect(await httpGet(port, target)).toEqual({ status: 302, location: doneUrl });
-    await app.waitForScript('return window.__signIn.length === 1');
-    expect(await app.execute<string[]>('return window.__signIn')).toEqual([target]);
+    await app().waitForScript('return window.__signIn.length === 1');
+    expect(await app().execute<string[]>('return window.__signIn')).toEqual([target]);
     await expect(httpGet(port, target)).rejects.toThrow(/ECONNREFUSED/);
   });
 
   it('refuses a plain-http return page', async () => {
     await expect(
-      app.run(`return await window.__ORVANA__.invoke('start_sign_in_listener', { doneUrl: 'http://app.example/' })`),
+      app().run(`return await window.__ORVANA__.invoke('start_sign_in_listener', { doneUrl: 'http://app().example/' })`),
     ).rejects.toThrow('Invalid sign-in return page.');
   });
 });
 
 describe('page permissions and downloads', () => {
   it('pre-grants notifications to our origin', async () => {
-    expect(await app.execute<string>('return Notification.permission')).toBe('granted');
+    expect(await app().execute<string>('return Notification.permission')).toBe('granted');
   });
 
   it('saves downloads in the Downloads folder without overwriting', async () => {
@@ -165,9 +153,9 @@ describe('page permissions and downloads', () => {
       link.click();
       link.remove();
       return await saved;`;
-    const first = await app.run<string>(save);
-    const second = await app.run<string>(save);
-    const folder = join(app.home, 'Downloads');
+    const first = await app().run<string>(save);
+    const second = await app().run<string>(save);
+    const folder = join(app().home, 'Downloads');
     expect(first).toBe(join(folder, 'orvana-data.json'));
     expect(second).toBe(join(folder, 'orvana-data (1).json'));
     expect(readdirSync(folder).sort()).toEqual(['orvana-data (1).json', 'orvana-data.json']);
