@@ -1,9 +1,9 @@
 import type { ReactNode } from 'react';
 import { desktopBridge } from '../../utils/desktopShell';
 
-/** Opens a configured outside address in the learner's browser; with no address, plain text. */
+/** Opens a configured outside address in the learner's browser; with no address, plain text (unstyled). */
 export function ExternalLink({ href, children, className }: { href: string | undefined; children: ReactNode; className?: string }) {
-  if (!href) return <span className={className}>{children}</span>;
+  if (!href) return <span>{children}</span>;
   return (
     <a
       className={className}

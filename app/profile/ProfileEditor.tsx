@@ -48,15 +48,14 @@ export function ProfileEditor({ profile, onDone }: { profile: UserProfile; onDon
 
   const set = (field: keyof EditableProfile) => (value: string) => setForm((current) => ({ ...current, [field]: value }));
 
-  /** The model features: say so when there is no model service, and ask for the network first. */
+  /** The model features need the network, then a model service; without either they say so. */
   function modelReady(): boolean {
     setError(null);
-    if (!isModelConfigured()) {
-      setNotice(t('profileNeedsModelService'));
-      return false;
-    }
     setNotice(null);
-    return requireOnline();
+    if (!requireOnline()) return false;
+    if (isModelConfigured()) return true;
+    setNotice(t('profileNeedsModelService'));
+    return false;
   }
 
   async function save(context: string): Promise<void> {

@@ -40,9 +40,19 @@ async function expectColours(colour: number[]) {
 const themeColor = () => app().execute<string>(`return document.querySelector('meta[name="theme-color"]').content`);
 const prefersDark = () => app().execute<boolean>(`return matchMedia('(prefers-color-scheme: dark)').matches`);
 
+/** The sign-in screen: drawn on the themed surface (the onboarding landing stays dark). */
+async function onThemedScreen() {
+  if ((await app().execute<string>('return location.pathname')) !== '/auth') await app().open('/auth?mode=signIn');
+  await app().waitForScript('return !!document.querySelector("[data-screen=sign-in]")');
+}
+
 /** Opens the Customize dialog, presses one of its controls and closes it again. */
 async function choose(control: 'Dark' | 'Light' | 'Use System Theme') {
-  await app().click('#customize');
+  await onThemedScreen();
+  // No screen has a menu for it yet: the dialog opens through the overlay host directly.
+  await app().waitForScript('return !!window.__ORVANA_TEST__');
+  await app().execute('window.__ORVANA_TEST__.openCustomize()');
+  await app().waitForScript('return !!document.querySelector("[role=dialog]")');
   await app().run(`
     const dialog = document.querySelector('[role=dialog]');
     const button = [...dialog.querySelectorAll('button')].find((b) => b.textContent.includes(${JSON.stringify(control)}));
@@ -75,6 +85,7 @@ describe('title bar follows the theme', () => {
     await choose('Light');
     await expectColours(LIGHT);
     await restart();
+    await onThemedScreen();
     expect(await app().execute<string>(`return localStorage.getItem('orvana-theme-mode')`)).toBe('light');
     await expectColours(LIGHT);
   });
@@ -88,6 +99,7 @@ describe('"system" mode', () => {
     ] as const) {
       await app().execute(`localStorage.setItem('orvana-theme-mode', 'dark')`);
       await restart({ env: { GTK_THEME: gtkTheme } });
+      await onThemedScreen();
       expect(await prefersDark()).toBe(systemDark);
       await choose('Dark');
       await expectColours(DARK);

@@ -21,15 +21,15 @@ function httpGet(port: number, path: string): Promise<{ status: number; location
 describe('window and start page', () => {
   it('serves the embedded start page in a 1280 × 832 page area', async () => {
     expect(await app().execute<string>('return document.title')).toBe('Orvana: Real-time Conversation Practice');
-    await app().waitForScript('return document.querySelector("h1")?.textContent === "Orvana"');
-    expect(await app().execute<string>('return location.href')).toBe('orvana://localhost/index.html');
+    // The start page is index.html; its route table sends a fresh installation to onboarding.
+    await app().waitForScript('return location.href === "orvana://localhost/onboarding"');
     expect(await app().execute<number[]>('return [window.innerWidth, window.innerHeight]')).toEqual([1280, 832]);
   });
 
-  it('reloading a deep path yields the start page', async () => {
+  it('reloading a deep path yields the start page, which routes it', async () => {
     await app().open('/lessons/1.3?tab=worksheet');
-    expect(await app().execute<string>('return location.pathname')).toBe('/lessons/1.3');
-    await app().waitForScript('return document.querySelector("h1")?.textContent === "Orvana"');
+    await app().waitForScript('return !!document.querySelector("[data-screen=sign-in]")');
+    expect(await app().execute<string>('return location.pathname + location.search')).toBe('/auth?mode=signIn');
   });
 
   it('cannot be shrunk below 390 × 640 and tells the page about resizes', async () => {
