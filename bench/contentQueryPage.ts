@@ -38,8 +38,11 @@ const FIRST_QUERY = `const [locale, id] = args;
   await window.__ORVANA_TEST__.queryContent('curriculum', locale, 'SELECT payload FROM lessons WHERE id = ?', [id]);
   return performance.now() - start;`;
 
+// One untimed round first, so that the figures are of compiled code, as the native program's are.
 const IN_WORKER = `const [locale, id, batches, batchSize] = args;
-  return await window.__ORVANA_TEST__.timeContentQuery('curriculum', locale, 'SELECT payload FROM lessons WHERE id = ?', [id], { batches, batchSize });`;
+  const time = (timing) => window.__ORVANA_TEST__.timeContentQuery('curriculum', locale, 'SELECT payload FROM lessons WHERE id = ?', [id], timing);
+  await time({ batches: 1, batchSize });
+  return await time({ batches, batchSize });`;
 
 // The page clock is coarse (1 ms), so each figure is the mean over a batch of queries.
 const BATCH = `const [locale, id, size, together] = args;
