@@ -39,7 +39,7 @@ export function ProfileErrorScreen() {
   return (
     <StatusScreen screen="profile-error" heading={t('authinitializationerrorConnectionError')} message={t('profileloaderrorWeCouldnTLoadYourProfilePlease')}>
       <button type="button" className={styles.primary} disabled={connecting} onClick={() => void retry()}>
-        {connecting ? 'Connecting...' : t('tryAgain')}
+        {connecting ? t('profileloaderrorConnecting') : t('tryAgain')}
       </button>
     </StatusScreen>
   );

@@ -218,7 +218,7 @@ export function ProfileEditor({ profile, onDone }: { profile: UserProfile; onDon
       </div>
       <button type="button" className={styles.textButton} disabled={locked} data-action="write-in-thai" onClick={() => void writeInThai()}>
         <Icon name="translate" />
-        {t('profileWriteInThai')}
+        <span>{t('profileWriteInThai')}</span>
       </button>
       <label className={styles.field}>
         <span>{t('profilePersonalContext')}</span>
@@ -234,7 +234,7 @@ export function ProfileEditor({ profile, onDone }: { profile: UserProfile; onDon
         onClick={() => void toggleRecording()}
       >
         <Icon name={recording ? 'stop_circle' : 'mic'} />
-        {t('profileSpeakInstead')}
+        <span>{t('profileSpeakInstead')}</span>
       </button>
       {waiting && <p className={styles.notice} role="status">{waiting}</p>}
       {notice && <p className={styles.notice} role="status">{notice}</p>}
