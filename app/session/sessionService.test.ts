@@ -178,7 +178,8 @@ describe('one learner at a time', () => {
     await session.signInWithEmail('ana@example.com', 'secret-1');
     await settled(session, (state) => state.user?.uid === ana.user.uid);
     await session.signOut();
-    await session.signInWithEmail('bo@example.com', 'secret-1');
+    // Addresses are trimmed before they are sent; passwords are not.
+    await session.signInWithEmail('  bo@example.com ', 'secret-1');
     await settled(session, (state) => state.userProfile?.uid === bo.user.uid);
     releaseAna();
     await new Promise((resolve) => setTimeout(resolve, 50));

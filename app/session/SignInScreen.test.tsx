@@ -1,0 +1,95 @@
+// @vitest-environment happy-dom
+import { act } from 'react';
+import { createRoot, type Root } from 'react-dom/client';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { startLanguageService } from '../i18n/strings';
+import { SignInScreen } from './SignInScreen';
+
+(globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
+
+// Google sign-in runs on the cloud's account service, which this machine cannot reach.
+const fake = vi.hoisted(() => ({
+  capabilities: { kind: 'firebase', federatedSignIn: true, passwordResetEmail: true, dataStaysOnDevice: false },
+  signInWithGoogle: null as unknown as () => Promise<unknown>,
+  signUpWithEmail: null as unknown as (email: string, password: string) => Promise<unknown>,
+}));
+vi.mock('./session', () => ({
+  startSessionService: () => ({
+    capabilities: async () => fake.capabilities,
+    signInWithGoogle: () => fake.signInWithGoogle(),
+    signInWithApple: () => Promise.reject(new Error('unused')),
+    signUpWithEmail: (email: string, password: string) => fake.signUpWithEmail(email, password),
+    signInWithEmail: () => Promise.reject(new Error('unused')),
+    resetPassword: () => Promise.reject(new Error('unused')),
+  }),
+}));
+
+startLanguageService();
+let root: Root;
+let container: HTMLElement;
+
+beforeEach(() => {
+  container = document.createElement('div');
+  document.body.append(container);
+  root = createRoot(container);
+});
+
+afterEach(() => {
+  act(() => root.unmount());
+  container.remove();
+});
+
+async function render(mode: 'signIn' | 'create') {
+  await act(async () => root.render(<SignInScreen mode={mode} onModeChange={() => undefined} onBack={() => undefined} />));
+}
+
+const button = (text: string) => [...container.querySelectorAll('button')].find((element) => element.textContent?.includes(text))!;
+const alertText = () => container.querySelector('[role=alert]')?.textContent ?? null;
+
+describe('the sign-in screen', () => {
+  it('starts one Google attempt however often the button is pressed, and labels it while it runs', async () => {
+    let finish!: () => void;
+    fake.signInWithGoogle = vi.fn(() => new Promise<void>((resolve) => (finish = resolve)).then(() => ({ uid: 'u1' })));
+    await render('signIn');
+    act(() => {
+      button('Sign In with Google').click();
+      button('Sign In with Google').click();
+    });
+    expect(fake.signInWithGoogle).toHaveBeenCalledTimes(1);
+    expect(button('Signing in...').disabled).toBe(true);
+    expect(button('Sign In with Apple').disabled).toBe(true);
+    await act(async () => finish());
+    expect(button('Sign In with Google').disabled).toBe(false);
+    expect(alertText()).toBeNull();
+  });
+
+  it('asks for the agreement before creating an account with Google, and maps a cancelled popup', async () => {
+    fake.signInWithGoogle = vi.fn(() => Promise.reject(Object.assign(new Error('closed'), { code: 'auth/popup-closed-by-user' })));
+    await render('create');
+    act(() => button('Continue with Google').click());
+    expect(alertText()).toBe('Please accept the Privacy Policy and Terms of Service to continue.');
+    expect(fake.signInWithGoogle).not.toHaveBeenCalled();
+    act(() => (container.querySelector('input[type=checkbox]') as HTMLInputElement).click());
+    await act(async () => button('Continue with Google').click());
+    expect(alertText()).toBe('Sign-in was cancelled.');
+  });
+
+  it('sends the e-mail and the password as typed, and shows the account service’s error', async () => {
+    fake.signUpWithEmail = vi.fn(() => Promise.reject(Object.assign(new Error('taken'), { code: 'auth/email-already-in-use' })));
+    await render('create');
+    act(() => button('Sign up with Email').click());
+    const type = (name: string, value: string) =>
+      act(() => {
+        const input = container.querySelector<HTMLInputElement>(`input[name=${name}]`)!;
+        Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value')!.set!.call(input, value);
+        input.dispatchEvent(new Event('input', { bubbles: true }));
+      });
+    type('email', '  ana@example.com ');
+    type('password', ' pass word ');
+    type('confirm-password', ' pass word ');
+    act(() => (container.querySelector('input[type=checkbox]') as HTMLInputElement).click());
+    await act(async () => container.querySelector('form')!.requestSubmit());
+    expect(fake.signUpWithEmail).toHaveBeenCalledWith('ana@example.com', ' pass word ');
+    expect(alertText()).toContain('An account with this email already exists.');
+  });
+});
