@@ -8,7 +8,7 @@ import { avatarChoices, learnerAvatar } from './avatars';
 import { AvatarPicture } from './Avatar';
 import { DialogFrame } from './DialogFrame';
 import { ProfileEditor } from './ProfileEditor';
-import { ProfilePhotoError, removeProfilePhoto, uploadProfilePhoto } from './profilePhoto';
+import { photoRemovalChanges, ProfilePhotoError, removeProfilePhoto, uploadProfilePhoto } from './profilePhoto';
 import { userProfileService } from './profiles';
 import { preferredName, thaiDisplayName, type PublicProfile, type UserProfile } from './userProfile';
 import styles from './ProfileDialog.module.css';
@@ -48,7 +48,9 @@ function OwnProfile({ profile, onClose }: { profile: UserProfile; onClose: () =>
   const points = usePointsState();
   const [editing, setEditing] = useState(false);
   const [choosing, setChoosing] = useState(false);
-  const [busy, setBusy] = useState(false);
+  /** The action in flight; every action waits for it. */
+  const [running, setRunning] = useState<'avatar' | 'photo' | 'export' | null>(null);
+  const busy = running !== null;
   const [problem, setProblem] = useState<{ title?: string; message: string } | null>(null);
   const [notice, setNotice] = useState<string | null>(null);
   const fileInput = useRef<HTMLInputElement>(null);
@@ -67,8 +69,12 @@ function OwnProfile({ profile, onClose }: { profile: UserProfile; onClose: () =>
   const choiceLabel = (kind: string, index: number) =>
     kind === 'photo' ? t('profileUploadedPhoto') : kind === 'account' ? t('profileAccountPhoto') : t('profileAvatarNumber', { number: index - firstBuiltIn + 1 });
 
-  async function run(work: () => Promise<void>, failure: (error: unknown) => { title?: string; message: string }): Promise<void> {
-    setBusy(true);
+  async function run(
+    action: 'avatar' | 'photo' | 'export',
+    work: () => Promise<void>,
+    failure: (error: unknown) => { title?: string; message: string },
+  ): Promise<void> {
+    setRunning(action);
     setProblem(null);
     setNotice(null);
     try {
@@ -77,18 +83,20 @@ function OwnProfile({ profile, onClose }: { profile: UserProfile; onClose: () =>
       console.error('Profile action failed:', error);
       setProblem(failure(error));
     } finally {
-      setBusy(false);
+      setRunning(null);
     }
   }
 
   const chooseAvatar = (value: string) =>
     run(
+      'avatar',
       () => session.updateUserProfile({ fallbackAvatar: value }),
       () => ({ title: t('profileAvatarFailed'), message: t('profileFailedToChangeAvatar') }),
     );
 
   const upload = (file: File) =>
     run(
+      'photo',
       async () => {
         const { storage } = await getCloud();
         const url = await uploadProfilePhoto(storage, profile.uid, file, profile.customPhotoURL ?? null);
@@ -103,16 +111,18 @@ function OwnProfile({ profile, onClose }: { profile: UserProfile; onClose: () =>
 
   const removePhoto = (url: string) =>
     run(
+      'photo',
       async () => {
         const { storage } = await getCloud();
         await removeProfilePhoto(storage, profile.uid, url);
-        await session.updateUserProfile(profile.fallbackAvatar === url ? { customPhotoURL: null, fallbackAvatar: null } : { customPhotoURL: null });
+        await session.updateUserProfile(photoRemovalChanges(profile, url));
       },
       (error) => ({ message: t(error instanceof ProfilePhotoError ? 'profileInvalidPhotoUrl' : 'profileFailedToRemovePhoto') }),
     );
 
   const exportData = () =>
     run(
+      'export',
       async () => {
         const name = typeof profile.displayName === 'string' && profile.displayName.trim() ? profile.displayName : (profile.firstName ?? '');
         if (!(await userProfileService().downloadUserDataAsJson(profile.uid, name))) throw new Error('The export produced no file.');
@@ -140,7 +150,7 @@ function OwnProfile({ profile, onClose }: { profile: UserProfile; onClose: () =>
         </button>
         <button type="button" className={styles.secondary} data-action="export-data" disabled={busy} onClick={() => void exportData()}>
           <Icon name="download" />
-          {busy ? t('exportingData') : t('exportMyData')}
+          {running === 'export' ? t('exportingData') : t('exportMyData')}
         </button>
       </div>
       {choosing && (

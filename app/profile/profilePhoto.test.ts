@@ -3,7 +3,8 @@ import { afterEach, describe, expect, it } from 'vitest';
 import { downloadUrl, type CloudServices } from '../../cloud';
 import { deleteLocalDatabase } from '../../cloud/local/database';
 import { createLocalServices, localDatabaseName } from '../../cloud/local/services';
-import { MAX_PHOTO_BYTES, ownedPhotoPath, removeProfilePhoto, uploadProfilePhoto } from './profilePhoto';
+import { learnerAvatar } from './avatars';
+import { MAX_PHOTO_BYTES, ownedPhotoPath, photoRemovalChanges, removeProfilePhoto, uploadProfilePhoto } from './profilePhoto';
 
 const opened: Array<{ services: CloudServices; name: string }> = [];
 afterEach(async () => {
@@ -77,6 +78,14 @@ describe('removing a profile photo', () => {
     await files.upload('profile-photos/u2/avatar.png', new Uint8Array(PNG));
     await expect(removeProfilePhoto(files, 'u1', url)).rejects.toMatchObject({ problem: 'invalidUrl' });
     expect((await files.getMetadata('profile-photos/u2/avatar.png')).size).toBe(8);
+  });
+
+  it('leaves no avatar chosen when the removed photo was the chosen one, so the account photo shows', () => {
+    const photo = 'https://storage.example/v0/b/b/o/profile-photos%2Fu1%2Favatar.png?alt=media';
+    const chosen = { fallbackAvatar: photo, customPhotoURL: photo, photoURL: 'https://accounts.example/me.jpg' };
+    expect(photoRemovalChanges(chosen, photo)).toEqual({ customPhotoURL: null, fallbackAvatar: null });
+    expect(learnerAvatar({ ...chosen, ...photoRemovalChanges(chosen, photo) })).toBe('https://accounts.example/me.jpg');
+    expect(photoRemovalChanges({ ...chosen, fallbackAvatar: '/images/avatars/avatar2.svg' }, photo)).toEqual({ customPhotoURL: null });
   });
 
   it('reads the path from a gs:// address', () => {

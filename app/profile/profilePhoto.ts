@@ -74,3 +74,8 @@ export async function removeProfilePhoto(storage: FileStorage, uid: string, url:
   if (!path) throw new ProfilePhotoError('invalidUrl');
   await deleteIgnoringMissing(storage, path);
 }
+
+/** The profile fields after the photo is removed: the chosen avatar goes too when it was the photo. */
+export function photoRemovalChanges(profile: { fallbackAvatar?: unknown }, url: string): { customPhotoURL: null; fallbackAvatar?: null } {
+  return profile.fallbackAvatar === url ? { customPhotoURL: null, fallbackAvatar: null } : { customPhotoURL: null };
+}
