@@ -38,11 +38,12 @@ const FIRST_QUERY = `const [locale, id] = args;
   await window.__ORVANA_TEST__.queryContent('curriculum', locale, 'SELECT payload FROM lessons WHERE id = ?', [id]);
   return performance.now() - start;`;
 
-// One untimed round first, so that the figures are of compiled code, as the native program's are.
+// One whole untimed round first: it compiles the code, as the native program's first query does, and
+// lets the page's own start-up work finish, which on two cores competes with the worker.
 const IN_WORKER = `const [locale, id, batches, batchSize] = args;
-  const time = (timing) => window.__ORVANA_TEST__.timeContentQuery('curriculum', locale, 'SELECT payload FROM lessons WHERE id = ?', [id], timing);
-  await time({ batches: 1, batchSize });
-  return await time({ batches, batchSize });`;
+  const time = () => window.__ORVANA_TEST__.timeContentQuery('curriculum', locale, 'SELECT payload FROM lessons WHERE id = ?', [id], { batches, batchSize });
+  await time();
+  return await time();`;
 
 // The page clock is coarse (1 ms), so each figure is the mean over a batch of queries.
 const BATCH = `const [locale, id, size, together] = args;
