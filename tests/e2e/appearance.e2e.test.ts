@@ -2,13 +2,8 @@
 // surface matches it, the system preference keeps driving "system" mode, and the shipped
 // typefaces load.
 
-import { mkdirSync, writeFileSync } from 'node:fs';
-import { join, resolve } from 'node:path';
 import { describe, expect, it } from 'vitest';
-import { useApp } from './harness';
-
-// Whole-screen captures in each appearance, for a person to look at.
-const CAPTURES = resolve(__dirname, '../../build/e2e');
+import { keepCapture, useApp } from './harness';
 
 const DARK: [number, number, number] = [22, 22, 22];
 const LIGHT: [number, number, number] = [248, 245, 238];
@@ -69,16 +64,15 @@ describe('title bar follows the theme', () => {
   });
 
   it('switching dark → light repaints it 248, 245, 238, and back 22, 22, 22, without a restart', async () => {
-    mkdirSync(CAPTURES, { recursive: true });
     await choose('Light');
     expect(await themeColor()).toBe('oklch(0.97 0.01 90)');
     await expectColours(LIGHT);
-    writeFileSync(join(CAPTURES, 'appearance-light.png'), await display().capture());
+    keepCapture('appearance-light', await display().capture());
 
     await choose('Dark');
     expect(await themeColor()).toBe('oklch(0.2 0 0)');
     await expectColours(DARK);
-    writeFileSync(join(CAPTURES, 'appearance-dark.png'), await display().capture());
+    keepCapture('appearance-dark', await display().capture());
   });
 
   it('keeps the chosen appearance across a restart', async () => {

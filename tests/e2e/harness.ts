@@ -2,7 +2,7 @@
 // Every end-to-end test uses this: start the app, navigate, run a script, click, screenshot.
 
 import { spawn, type ChildProcess } from 'node:child_process';
-import { existsSync, mkdtempSync, mkdirSync, readFileSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -13,6 +13,13 @@ import { WebDriverSession } from './webdriver';
 // From the module's own address, so that the benchmarks can load the harness outside the test runner.
 export const HOST_BINARY = fileURLToPath(new URL('../../build/native/orvana', import.meta.url));
 export const ORIGIN = 'orvana://localhost';
+const CAPTURES = fileURLToPath(new URL('../../build/e2e', import.meta.url));
+
+/** Keeps a screenshot as build/e2e/<name>.png, for a person to look at. */
+export function keepCapture(name: string, png: Buffer): void {
+  mkdirSync(CAPTURES, { recursive: true });
+  writeFileSync(join(CAPTURES, `${name}.png`), png);
+}
 
 export interface AppOptions {
   /** Reuse a home directory (and so the web storage) of an earlier run. */
