@@ -1,13 +1,11 @@
 // @vitest-environment happy-dom
 import { act } from 'react';
-import { createRoot, type Root } from 'react-dom/client';
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
 import { setCatalogService, useCatalog, useHydratedCatalog, useLessonRoute, type CatalogView, type LessonRouteResult } from './catalogHooks';
 import { createCatalogService, type CatalogService } from './catalogService';
 import { createLessonReader, CATALOG_SQL } from './lessonReader';
 import { buildFixtureCourse, fixtureClient, type FixtureCourse, type FixtureClient } from './testing/fixtureCourse';
-
-(globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
+import { useTestRoot } from '../utils/testing/testRoot';
 
 let course: FixtureCourse;
 beforeAll(async () => {
@@ -15,16 +13,14 @@ beforeAll(async () => {
 });
 afterAll(() => course?.remove());
 
-let root: Root;
+const view = useTestRoot();
 let client: FixtureClient;
 let service: CatalogService;
 beforeEach(() => {
-  root = createRoot(document.createElement('div'));
   client = fixtureClient(course);
   service = createCatalogService({ reader: createLessonReader(client.query), summary: course.summary, languageCode: 'en' });
 });
 afterEach(() => {
-  act(() => root.unmount());
   setCatalogService(null);
 });
 
@@ -35,7 +31,7 @@ function renderHook<T>(hook: () => T): T[] {
     seen.push(hook());
     return null;
   }
-  act(() => root.render(<Probe />));
+  view.render(<Probe />);
   return seen;
 }
 
@@ -58,8 +54,7 @@ describe('catalog hooks', () => {
     expect(plain[0]!.isLoaded).toBe(true);
     expect(plain[0]!.lessons.map((lesson) => lesson.id)).toEqual(['1.0', '1.3', '2.7']);
     expect(client.statements()).toEqual([]);
-    act(() => root.unmount());
-    root = createRoot(document.createElement('div'));
+    view.remount();
 
     const views: CatalogView[] = renderHook(useHydratedCatalog);
     await settle(() => views.at(-1)!.isCatalogHydrated);

@@ -1,21 +1,19 @@
 // @vitest-environment happy-dom
 import 'fake-indexeddb/auto';
 import { act } from 'react';
-import { createRoot, type Root } from 'react-dom/client';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { createLearnerDocument, getCloud, learnerRef, weekId } from '../../cloud';
 import { followLearnerPoints, pointsState } from '../../community/points';
 import { sounds } from '../../practice/audio';
+import { useTestRoot } from '../../utils/testing/testRoot';
 import { startLanguageService } from '../i18n/strings';
 import { AccentPicker } from './AccentPicker';
 import { startAppearanceService } from './appearance';
 
-(globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
 startLanguageService();
 const appearance = startAppearanceService();
 
-let root: Root;
-let container: HTMLElement;
+const { container, render } = useTestRoot();
 let counter = 0;
 
 async function learnerWith(weekPoints: number, unlockedThemes?: string[]): Promise<string> {
@@ -27,8 +25,8 @@ async function learnerWith(weekPoints: number, unlockedThemes?: string[]): Promi
   return uid;
 }
 
-const tile = (id: string) => container.querySelector(`[data-accent="${id}"]`) as HTMLButtonElement;
-const buttonNamed = (text: string) => [...container.querySelectorAll('button')].find((b) => b.textContent === text)!;
+const tile = (id: string) => container().querySelector(`[data-accent="${id}"]`) as HTMLButtonElement;
+const buttonNamed = (text: string) => [...container().querySelectorAll('button')].find((b) => b.textContent === text)!;
 const press = async (element: HTMLElement) => {
   await act(async () => element.click());
 };
@@ -37,22 +35,17 @@ beforeEach(() => {
   appearance.setTheme('orange');
   vi.spyOn(sounds, 'right').mockImplementation(() => undefined);
   vi.spyOn(sounds, 'wrong').mockImplementation(() => undefined);
-  container = document.createElement('div');
-  document.body.append(container);
-  root = createRoot(container);
 });
 afterEach(() => {
-  act(() => root.unmount());
-  container.remove();
   act(() => followLearnerPoints(null));
 });
 
 describe('buying an accent', () => {
   it('asks first, then spends the weekly points, unlocks and selects the accent', async () => {
     const uid = await learnerWith(800);
-    act(() => root.render(<AccentPicker />));
+    render(<AccentPicker />);
     await press(tile('blue'));
-    expect(container.querySelector('[role="alertdialog"]')!.textContent).toContain('Spend 700 weekly points to unlock this accent color permanently.');
+    expect(container().querySelector('[role="alertdialog"]')!.textContent).toContain('Spend 700 weekly points to unlock this accent color permanently.');
     await press(buttonNamed('Unlock theme'));
     await vi.waitFor(() => expect(appearance.currentTheme()).toBe('blue'));
     expect(sounds.right).toHaveBeenCalledTimes(1);
@@ -63,21 +56,21 @@ describe('buying an accent', () => {
 
   it('keeps browsing without spending anything', async () => {
     const uid = await learnerWith(800);
-    act(() => root.render(<AccentPicker />));
+    render(<AccentPicker />);
     await press(tile('red'));
     await press(buttonNamed('Keep browsing'));
-    expect(container.querySelector('[role="alertdialog"]')).toBeNull();
+    expect(container().querySelector('[role="alertdialog"]')).toBeNull();
     expect((await (await getCloud()).store.getDoc(learnerRef(uid))).get('unlockedThemes')).toBeUndefined();
   });
 
   it('tells how many weekly points are missing, with the error sound', async () => {
     await learnerWith(1199, ['orange', 'teal']);
-    act(() => root.render(<AccentPicker />));
+    render(<AccentPicker />);
     await press(tile('violet'));
     await press(buttonNamed('Unlock theme'));
-    await vi.waitFor(() => expect(container.querySelector('[role="alert"]')).not.toBeNull());
-    expect(container.querySelector('[role="alert"]')!.textContent).toContain('Purchase Failed');
-    expect(container.querySelector('[role="alert"]')!.textContent).toContain('You need 1200 weekly points, but currently have 1199.');
+    await vi.waitFor(() => expect(container().querySelector('[role="alert"]')).not.toBeNull());
+    expect(container().querySelector('[role="alert"]')!.textContent).toContain('Purchase Failed');
+    expect(container().querySelector('[role="alert"]')!.textContent).toContain('You need 1200 weekly points, but currently have 1199.');
     expect(sounds.wrong).toHaveBeenCalledTimes(1);
     expect(appearance.currentTheme()).toBe('orange');
   });
@@ -87,12 +80,12 @@ describe('buying an accent', () => {
     await learnerWith(5000);
     let fail!: (error: Error) => void;
     const unlock = () => new Promise<never>((_, reject) => (fail = reject));
-    act(() => root.render(<AccentPicker unlock={unlock} />));
+    render(<AccentPicker unlock={unlock} />);
     await press(tile('teal'));
     await press(buttonNamed('Unlock theme'));
     expect(tile('teal').disabled).toBe(true);
     await act(async () => fail(Object.assign(new Error('offline'), { code: 'unavailable' })));
-    expect(container.querySelector('[role="alert"]')!.textContent).toContain('Purchase failed.');
+    expect(container().querySelector('[role="alert"]')!.textContent).toContain('Purchase failed.');
     expect(tile('teal').disabled).toBe(false);
   });
 });

@@ -1,24 +1,22 @@
 // @vitest-environment happy-dom
 import 'fake-indexeddb/auto';
 import { act } from 'react';
-import { createRoot, type Root } from 'react-dom/client';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { createLearnerDocument, getCloud } from '../../cloud';
 import { followLearnerPoints, pointsState } from '../../community/points';
 import { isSoundMuted, sounds } from '../../practice/audio';
+import { click, useTestRoot } from '../../utils/testing/testRoot';
 import { startLanguageService } from '../i18n/strings';
 import { startAppearanceService } from './appearance';
 import { CustomizeDialog } from './CustomizeDialog';
 
-(globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
-
-let root: Root;
-let container: HTMLElement;
+const view = useTestRoot();
+const container = view.container;
 const appearance = startAppearanceService();
 startLanguageService();
 
 function render(onClose = () => undefined) {
-  act(() => root.render(<CustomizeDialog onClose={onClose} />));
+  view.render(<CustomizeDialog onClose={onClose} />);
 }
 
 /** Signs a learner with these unlocked accents into the points state. */
@@ -29,8 +27,7 @@ async function followLearner(uid: string, unlockedThemes: string[]) {
 }
 
 const button = (text: string) =>
-  [...container.querySelectorAll('button')].find((element) => element.textContent?.includes(text))!;
-const click = (element: Element) => act(() => (element as HTMLElement).click());
+  [...container().querySelectorAll('button')].find((element) => element.textContent?.includes(text))!;
 const meta = () => document.querySelector<HTMLMetaElement>('meta[name="theme-color"]')!.content;
 
 describe('CustomizeDialog', () => {
@@ -39,21 +36,16 @@ describe('CustomizeDialog', () => {
     appearance.setThemeMode('dark');
     appearance.setTheme('orange');
     appearance.setModernThai(false);
-    container = document.createElement('div');
-    document.body.append(container);
-    root = createRoot(container);
   });
 
   afterEach(() => {
-    act(() => root.unmount());
-    container.remove();
     act(() => followLearnerPoints(null));
   });
 
   it('shows the sections in order, in English', () => {
     render();
-    expect(container.querySelector('h2')!.textContent).toBe('Customize');
-    expect([...container.querySelectorAll('h3')].map((h) => h.textContent)).toEqual(['Appearance', 'Accent Color', 'Thai Script', 'Preferences']);
+    expect(container().querySelector('h2')!.textContent).toBe('Customize');
+    expect([...container().querySelectorAll('h3')].map((h) => h.textContent)).toEqual(['Appearance', 'Accent Color', 'Thai Script', 'Preferences']);
   });
 
   it('chooses dark or light, and the system switch hides that choice', () => {
@@ -63,7 +55,7 @@ describe('CustomizeDialog', () => {
     expect(meta()).toBe('oklch(0.97 0.01 90)');
     expect(button('Light').getAttribute('aria-pressed')).toBe('true');
 
-    const systemSwitch = container.querySelector('[role="switch"]')!;
+    const systemSwitch = container().querySelector('[role="switch"]')!;
     click(systemSwitch);
     expect(appearance.themeMode()).toBe('system');
     expect(systemSwitch.getAttribute('aria-checked')).toBe('true');
@@ -76,8 +68,8 @@ describe('CustomizeDialog', () => {
   it("selects the learner's unlocked accents and shows locked ones dimmed with their cost", async () => {
     await followLearner('customizer', ['orange', 'teal']);
     render();
-    const teal = container.querySelector('[data-accent="teal"]') as HTMLButtonElement;
-    const violet = container.querySelector('[data-accent="violet"]') as HTMLButtonElement;
+    const teal = container().querySelector('[data-accent="teal"]') as HTMLButtonElement;
+    const violet = container().querySelector('[data-accent="violet"]') as HTMLButtonElement;
     expect([teal.dataset.locked, violet.dataset.locked]).toEqual(['false', 'true']);
     expect(violet.textContent).toContain('1200 pts');
     expect(teal.textContent).not.toContain('pts');
@@ -87,7 +79,7 @@ describe('CustomizeDialog', () => {
     expect(teal.getAttribute('aria-pressed')).toBe('true');
     click(violet);
     expect(appearance.currentTheme()).toBe('teal');
-    expect(container.querySelector('[role="alertdialog"]')!.textContent).toContain('Unlock Royal Violet');
+    expect(container().querySelector('[role="alertdialog"]')!.textContent).toContain('Unlock Royal Violet');
   });
 
   it('switches the sound effects, playing a sample when they come on', () => {
@@ -105,7 +97,7 @@ describe('CustomizeDialog', () => {
 
   it('without a learner only orange is unlocked', () => {
     render();
-    const enabled = [...container.querySelectorAll<HTMLButtonElement>('[data-accent]')].filter((b) => !b.disabled);
+    const enabled = [...container().querySelectorAll<HTMLButtonElement>('[data-accent]')].filter((b) => !b.disabled);
     expect(enabled.map((b) => b.dataset.accent)).toEqual(['orange']);
   });
 
@@ -122,10 +114,10 @@ describe('CustomizeDialog', () => {
   it('closes on the close button, Escape and a click on the backdrop', () => {
     const onClose = vi.fn();
     render(onClose);
-    click(container.querySelector('button[aria-label="Close"]')!);
+    click(container().querySelector('button[aria-label="Close"]')!);
     act(() => void window.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape' })));
-    click(container.firstElementChild!);
-    click(container.querySelector('[role="dialog"]')!);
+    click(container().firstElementChild!);
+    click(container().querySelector('[role="dialog"]')!);
     expect(onClose).toHaveBeenCalledTimes(3);
   });
 });

@@ -1,11 +1,9 @@
 // @vitest-environment happy-dom
 import { act } from 'react';
-import { createRoot, type Root } from 'react-dom/client';
-import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { describe, expect, it, vi } from 'vitest';
+import { enterValue, useTestRoot } from '../../utils/testing/testRoot';
 import { startLanguageService } from '../i18n/strings';
 import { SignInScreen } from './SignInScreen';
-
-(globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
 
 // Google sign-in runs on the cloud's account service, which this machine cannot reach.
 const fake = vi.hoisted(() => ({
@@ -25,26 +23,15 @@ vi.mock('./session', () => ({
 }));
 
 startLanguageService();
-let root: Root;
-let container: HTMLElement;
-
-beforeEach(() => {
-  container = document.createElement('div');
-  document.body.append(container);
-  root = createRoot(container);
-});
-
-afterEach(() => {
-  act(() => root.unmount());
-  container.remove();
-});
+const view = useTestRoot();
+const container = view.container;
 
 async function render(mode: 'signIn' | 'create') {
-  await act(async () => root.render(<SignInScreen mode={mode} onModeChange={() => undefined} onBack={() => undefined} />));
+  await view.renderAsync(<SignInScreen mode={mode} onModeChange={() => undefined} onBack={() => undefined} />);
 }
 
-const button = (text: string) => [...container.querySelectorAll('button')].find((element) => element.textContent?.includes(text))!;
-const alertText = () => container.querySelector('[role=alert]')?.textContent ?? null;
+const button = (text: string) => [...container().querySelectorAll('button')].find((element) => element.textContent?.includes(text))!;
+const alertText = () => container().querySelector('[role=alert]')?.textContent ?? null;
 
 describe('the sign-in screen', () => {
   it('starts one Google attempt however often the button is pressed, and labels it while it runs', async () => {
@@ -69,7 +56,7 @@ describe('the sign-in screen', () => {
     act(() => button('Continue with Google').click());
     expect(alertText()).toBe('Please accept the Privacy Policy and Terms of Service to continue.');
     expect(fake.signInWithGoogle).not.toHaveBeenCalled();
-    act(() => (container.querySelector('input[type=checkbox]') as HTMLInputElement).click());
+    act(() => (container().querySelector('input[type=checkbox]') as HTMLInputElement).click());
     await act(async () => button('Continue with Google').click());
     expect(alertText()).toBe('Sign-in was cancelled.');
   });
@@ -78,17 +65,12 @@ describe('the sign-in screen', () => {
     fake.signUpWithEmail = vi.fn(() => Promise.reject(Object.assign(new Error('taken'), { code: 'auth/email-already-in-use' })));
     await render('create');
     act(() => button('Sign up with Email').click());
-    const type = (name: string, value: string) =>
-      act(() => {
-        const input = container.querySelector<HTMLInputElement>(`input[name=${name}]`)!;
-        Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value')!.set!.call(input, value);
-        input.dispatchEvent(new Event('input', { bubbles: true }));
-      });
+    const type = (name: string, value: string) => enterValue(container().querySelector<HTMLInputElement>(`input[name=${name}]`)!, value);
     type('email', '  ana@example.com ');
     type('password', ' pass word ');
     type('confirm-password', ' pass word ');
-    act(() => (container.querySelector('input[type=checkbox]') as HTMLInputElement).click());
-    await act(async () => container.querySelector('form')!.requestSubmit());
+    act(() => (container().querySelector('input[type=checkbox]') as HTMLInputElement).click());
+    await act(async () => container().querySelector('form')!.requestSubmit());
     expect(fake.signUpWithEmail).toHaveBeenCalledWith('ana@example.com', ' pass word ');
     expect(alertText()).toContain('An account with this email already exists.');
   });

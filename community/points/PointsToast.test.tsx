@@ -1,18 +1,16 @@
 // @vitest-environment happy-dom
 import { act } from 'react';
-import { createRoot, type Root } from 'react-dom/client';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { startLanguageService } from '../../app/i18n/strings';
 import { createSettingsStore, memoryArea } from '../../app/settings/settingsStore';
+import { useTestRoot } from '../../utils/testing/testRoot';
 import { burst, CONFETTI_GRAVITY, step } from './confetti';
 import { createPointsToasts } from './pointsToasts';
 import { PointsToast, TOAST_FADE_MS, TOAST_REMOVE_MS } from './PointsToast';
 
-(globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
 startLanguageService();
 
-let root: Root;
-let container: HTMLElement;
+const { container, render } = useTestRoot();
 const area = memoryArea();
 const playSound = vi.fn();
 const toasts = createPointsToasts(createSettingsStore([() => area]), playSound);
@@ -24,18 +22,13 @@ function reducedMotion(reduce: boolean) {
 beforeEach(() => {
   vi.useFakeTimers();
   reducedMotion(false);
-  container = document.createElement('div');
-  document.body.append(container);
-  root = createRoot(container);
-  act(() => root.render(<PointsToast toasts={toasts} />));
+  render(<PointsToast toasts={toasts} />);
 });
 afterEach(() => {
-  act(() => root.unmount());
-  container.remove();
   vi.useRealTimers();
 });
 
-const toast = () => container.querySelector('[role="status"]');
+const toast = () => container().querySelector('[role="status"]');
 
 describe('points toast', () => {
   it('shows the newest award with its unit, a sound and the session flag', () => {

@@ -1,16 +1,15 @@
 // @vitest-environment happy-dom
 import 'fake-indexeddb/auto';
 import { act } from 'react';
-import { createRoot, type Root } from 'react-dom/client';
 import { afterAll, describe, expect, it, vi } from 'vitest';
 import { startLanguageService } from '../../app/i18n/strings';
 import { createSettingsStore, memoryArea } from '../../app/settings/settingsStore';
 import { createLearnerDocument, getCloud } from '../../cloud';
+import { useTestRoot } from '../../utils/testing/testRoot';
 import { followLearnerPoints, learnerPointsOf, pointsState } from './pointsState';
 import { isCelebrationDue, type CelebrationStorage } from './streakCelebration';
 import { StreakCelebration } from './StreakCelebration';
 
-(globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
 startLanguageService();
 
 function storage(flag: string | null, seen: string | null): CelebrationStorage {
@@ -37,6 +36,7 @@ describe('when the streak celebration is due', () => {
 });
 
 describe('StreakCelebration', () => {
+  const { container, render } = useTestRoot();
   afterAll(() => followLearnerPoints(null));
 
   it('shows the streak and its bonus once, then remembers the day', async () => {
@@ -47,21 +47,17 @@ describe('StreakCelebration', () => {
     await vi.waitFor(() => expect(pointsState.getState().learner).not.toBeNull());
 
     const stores = storage('true', null);
-    const container = document.createElement('div');
-    document.body.append(container);
-    const root: Root = createRoot(container);
-    act(() => root.render(<StreakCelebration storage={stores} now={() => new Date(2025, 5, 18, 20)} />));
+    render(<StreakCelebration storage={stores} now={() => new Date(2025, 5, 18, 20)} />);
 
-    const dialog = container.querySelector('[role="dialog"]')!;
+    const dialog = container().querySelector('[role="dialog"]')!;
     expect([...dialog.querySelectorAll('h2, p')].map((element) => element.textContent)).toEqual([
       'Congratulations',
       'You’ve extended your streak to 10 days',
       'We’ve awarded you 50 bonus points',
     ]);
     act(() => dialog.querySelector('button')!.click());
-    expect(container.querySelector('[role="dialog"]')).toBeNull();
+    expect(container().querySelector('[role="dialog"]')).toBeNull();
     expect(stores.device.getRaw('orvana-streak-celebration-seen')).toBe(TODAY);
     expect(stores.session.getRaw('orvana-points-earned-today')).toBeNull();
-    act(() => root.unmount());
   });
 });

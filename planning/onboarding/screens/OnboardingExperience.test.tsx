@@ -1,37 +1,35 @@
 // @vitest-environment happy-dom
 import 'fake-indexeddb/auto';
 import { act } from 'react';
-import { createRoot, type Root } from 'react-dom/client';
-import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { getCloud, learnerRef } from '../../../cloud';
 import { startLanguageService } from '../../../app/i18n/strings';
 import { startSessionService } from '../../../app/session/session';
 import { SETTINGS_KEYS } from '../../../app/settings/keys';
 import { settings } from '../../../app/settings/settingsStore';
+import { click, enterValue, useTestRoot } from '../../../utils/testing/testRoot';
 import { readProgress, saveProgress } from '../progress';
 import type { OnboardingData } from '../onboardingData';
 import type { StepId } from '../steps';
 import { OnboardingExperience } from './OnboardingExperience';
 
-(globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
 startLanguageService();
 
-let root: Root;
-let container: HTMLElement;
+const view = useTestRoot();
+const container = view.container;
 let completed: number;
 
 /** Lets the start-up frame, the account service and the session answer inside act. */
 const settle = () => act(() => new Promise<void>((resolve) => setTimeout(resolve, 40)));
 
 async function mount() {
-  act(() => root.render(<OnboardingExperience onSignIn={() => undefined} onComplete={() => void (completed += 1)} />));
+  view.render(<OnboardingExperience onSignIn={() => undefined} onComplete={() => void (completed += 1)} />);
   await settle();
 }
 
-const step = () => container.querySelector('[data-step]')?.getAttribute('data-step');
-const continueButton = () => container.querySelector<HTMLButtonElement>('[data-action="continue"]')!;
-const click = (element: Element) => act(() => (element as HTMLElement).click());
-const choose = (value: string) => click(container.querySelector(`[data-choice="${value}"]`)!);
+const step = () => container().querySelector('[data-step]')?.getAttribute('data-step');
+const continueButton = () => container().querySelector<HTMLButtonElement>('[data-action="continue"]')!;
+const choose = (value: string) => click(container().querySelector(`[data-choice="${value}"]`)!);
 
 async function startAt(stepId: StepId, data: OnboardingData) {
   saveProgress(settings, stepId, data);
@@ -39,27 +37,11 @@ async function startAt(stepId: StepId, data: OnboardingData) {
   expect(step()).not.toBe('splash');
 }
 
-function type(element: HTMLInputElement | HTMLTextAreaElement, value: string) {
-  const setter = Object.getOwnPropertyDescriptor(Object.getPrototypeOf(element), 'value')!.set!;
-  act(() => {
-    setter.call(element, value);
-    element.dispatchEvent(new Event('input', { bubbles: true }));
-  });
-}
-
 describe('the onboarding questionnaire', () => {
   beforeEach(async () => {
     await act(() => startSessionService().signOut());
     settings.remove(SETTINGS_KEYS.ONBOARDING_V2);
     completed = 0;
-    container = document.createElement('div');
-    document.body.append(container);
-    root = createRoot(container);
-  });
-
-  afterEach(() => {
-    act(() => root.unmount());
-    container.remove();
   });
 
   it('opens on the landing after the start-up frame and saves every answer', async () => {
@@ -83,7 +65,7 @@ describe('the onboarding questionnaire', () => {
     click(continueButton());
     expect(step()).toBe('proof');
 
-    click(container.querySelector('[aria-label="Back"]')!);
+    click(container().querySelector('[aria-label="Back"]')!);
     expect(step()).toBe('reading');
     choose('none');
     click(continueButton());
@@ -93,39 +75,36 @@ describe('the onboarding questionnaire', () => {
   it('resumes at the saved step with its answer chosen, and from the start when that step is hidden', async () => {
     await startAt('goal', { reason: 'visiting', learningGoal: 'survival' });
     expect(step()).toBe('goal');
-    expect(container.querySelector('[data-choice="survival"]')!.getAttribute('aria-checked')).toBe('true');
-    act(() => root.unmount());
-
-    root = createRoot(container);
+    expect(container().querySelector('[data-choice="survival"]')!.getAttribute('aria-checked')).toBe('true');
+    view.remount();
     await startAt('writing-interest', { readingLevel: 'expert' });
     expect(step()).toBe('landing');
   });
 
   it('records a skipped note as empty and opens the wheel on the recommended pace', async () => {
     await startAt('context', { learningGoal: 'fluent', reason: 'dating' });
-    type(container.querySelector('textarea')!, 'Bangkok');
+    enterValue(container().querySelector('textarea')!, 'Bangkok');
     expect(readProgress(settings)?.data.learnerContext).toBe('Bangkok');
-    click(container.querySelector('[data-action="skip"]')!);
+    click(container().querySelector('[data-action="skip"]')!);
     expect(step()).toBe('done');
     expect(readProgress(settings)?.data.learnerContext).toBe('');
 
-    act(() => root.unmount());
-    root = createRoot(container);
+    view.remount();
     await startAt('pace', { learningGoal: 'fluent', reason: 'dating' });
-    expect(container.querySelector('[data-pace]')!.getAttribute('data-pace')).toBe('9');
-    const range = container.querySelector<HTMLInputElement>('input[type="range"]')!;
+    expect(container().querySelector('[data-pace]')!.getAttribute('data-pace')).toBe('9');
+    const range = container().querySelector<HTMLInputElement>('input[type="range"]')!;
     expect(range.getAttribute('aria-valuetext')).toBe('9 months');
-    type(range, '17');
+    enterValue(range, '17');
     expect(readProgress(settings)?.data.pace).toBe('2y');
     click(continueButton());
     expect(step()).toBe('realistic');
-    expect(container.querySelector('h1')!.textContent).toBe('Fluent Thai is realistic');
+    expect(container().querySelector('h1')!.textContent).toBe('Fluent Thai is realistic');
   });
 
   it('previews the plan from the answers', async () => {
     await startAt('completed-plan', { reason: 'living', learningGoal: 'personal', pace: '12', speakingLevel: 'none', readingLevel: 'none', writingInterest: 'invested' });
-    expect(container.querySelector('[data-budget]')!.getAttribute('data-budget')).toBe('30');
-    expect([...container.querySelectorAll('[data-task]')].map((task) => task.getAttribute('data-task'))).toEqual([
+    expect(container().querySelector('[data-budget]')!.getAttribute('data-budget')).toBe('30');
+    expect([...container().querySelectorAll('[data-task]')].map((task) => task.getAttribute('data-task'))).toEqual([
       'preview-flashcards',
       'preview-alphabet',
       'preview-writing',
@@ -134,14 +113,14 @@ describe('the onboarding questionnaire', () => {
 
   it('creates the account after the reminders, writes the learner and clears the progress', async () => {
     await startAt('notifications', { reason: 'other', learningGoal: 'expert', pace: '6', speakingLevel: 'beginner', readingLevel: 'intermediate' });
-    click(container.querySelector('[data-action="skip"]')!);
+    click(container().querySelector('[data-action="skip"]')!);
     expect(step()).toBe('auth');
-    const create = () => container.querySelector<HTMLButtonElement>('[data-action="create-account"]')!;
+    const create = () => container().querySelector<HTMLButtonElement>('[data-action="create-account"]')!;
     const email = `learner-${crypto.randomUUID()}@example.com`;
-    type(container.querySelector<HTMLInputElement>('input[type="email"]')!, email);
-    type(container.querySelector<HTMLInputElement>('input[type="password"]')!, 'five5');
+    enterValue(container().querySelector<HTMLInputElement>('input[type="email"]')!, email);
+    enterValue(container().querySelector<HTMLInputElement>('input[type="password"]')!, 'five5');
     expect(create().disabled).toBe(true);
-    type(container.querySelector<HTMLInputElement>('input[type="password"]')!, 'secret-1');
+    enterValue(container().querySelector<HTMLInputElement>('input[type="password"]')!, 'secret-1');
     expect(readProgress(settings)).not.toBeNull();
     expect(settings.getRaw(SETTINGS_KEYS.ONBOARDING_V2)).not.toContain('secret-1');
 

@@ -1,14 +1,11 @@
 // @vitest-environment happy-dom
 import { act, useState } from 'react';
-import { createRoot, type Root } from 'react-dom/client';
-import { afterEach, beforeEach, describe, expect, it } from 'vitest';
+import { beforeEach, describe, expect, it } from 'vitest';
+import { enterValue, useTestRoot } from '../../../utils/testing/testRoot';
 import { PaceWheel } from './PaceWheel';
 
-(globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
-
 const POSITIONS = Array.from({ length: 10 }, (_, i) => ({ key: String(i), major: i % 3 === 0, label: `${i}` }));
-let root: Root;
-let container: HTMLElement;
+const { container, render } = useTestRoot();
 let chosen: number[];
 
 function Harness() {
@@ -29,8 +26,8 @@ function Harness() {
   );
 }
 
-const wheel = () => container.querySelector('[role="presentation"]')!;
-const range = () => container.querySelector<HTMLInputElement>('input[type="range"]')!;
+const wheel = () => container().querySelector('[role="presentation"]')!;
+const range = () => container().querySelector<HTMLInputElement>('input[type="range"]')!;
 const pointer = (type: string, clientX: number) =>
   act(() => void wheel().dispatchEvent(new PointerEvent(type, { pointerId: 1, button: 0, clientX, bubbles: true })));
 const pause = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -38,25 +35,13 @@ const pause = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
 describe('pace wheel', () => {
   beforeEach(() => {
     chosen = [];
-    container = document.createElement('div');
-    document.body.append(container);
-    root = createRoot(container);
-    act(() => root.render(<Harness />));
-  });
-
-  afterEach(() => {
-    act(() => root.unmount());
-    container.remove();
+    render(<Harness />);
   });
 
   it('carries its value on the range control for the keyboard and assistive technology', () => {
     expect(range().value).toBe('4');
     expect(range().getAttribute('aria-valuetext')).toBe('position 4');
-    const setter = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value')!.set!;
-    act(() => {
-      setter.call(range(), '5');
-      range().dispatchEvent(new Event('input', { bubbles: true }));
-    });
+    enterValue(range(), '5');
     expect(chosen).toEqual([5]);
   });
 
