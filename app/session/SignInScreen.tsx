@@ -1,11 +1,11 @@
 import { useEffect, useRef, useState, type FormEvent, type ReactNode } from 'react';
-import type { CloudCapabilities } from '../../cloud';
 import { Icon } from '../appearance/Icon';
 import { BUILD_CONFIG } from '../config/buildConfig';
 import { ExternalLink } from '../frame/ExternalLink';
 import { splitTagged } from '../frame/taggedText';
 import { useStrings } from '../i18n/strings';
 import type { AuthMode } from '../routes/queryParams';
+import { useCloudCapabilities } from './cloudCapabilities';
 import { startSessionService } from './session';
 import { AppleMark, GoogleMark } from './providerMarks';
 import { emailPreCheck, providerPreCheck, resetPreCheck, signInErrorKey, type SignInAttempt } from './signInRules';
@@ -17,23 +17,6 @@ interface Props {
   mode: AuthMode;
   onModeChange: (mode: AuthMode) => void;
   onBack: () => void;
-}
-
-function useCapabilities(): CloudCapabilities | null {
-  const [capabilities, setCapabilities] = useState<CloudCapabilities | null>(null);
-  useEffect(() => {
-    let current = true;
-    startSessionService()
-      .capabilities()
-      .then(
-        (found) => current && setCapabilities(found),
-        () => undefined,
-      );
-    return () => {
-      current = false;
-    };
-  }, []);
-  return capabilities;
 }
 
 /** The page does not scroll as a whole while the sign-in screen is shown. */
@@ -51,7 +34,7 @@ function useFixedPage(): void {
 export function SignInScreen({ mode, onModeChange, onBack }: Props) {
   const { t } = useStrings();
   const session = startSessionService();
-  const capabilities = useCapabilities();
+  const capabilities = useCloudCapabilities();
   useFixedPage();
   const federated = capabilities?.federatedSignIn === true;
 

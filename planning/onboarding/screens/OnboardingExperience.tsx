@@ -1,7 +1,7 @@
 import { useEffect, useState } from 'react';
-import type { CloudCapabilities } from '../../../cloud';
 import { Icon } from '../../../app/appearance/Icon';
 import { useStrings } from '../../../app/i18n/strings';
+import { useCloudCapabilities } from '../../../app/session/cloudCapabilities';
 import { startSessionService, useSession } from '../../../app/session/session';
 import { settings } from '../../../app/settings/settingsStore';
 import { isDesktopShell } from '../../../utils/desktopShell';
@@ -14,7 +14,7 @@ import { useQuestionnaire } from '../useQuestionnaire';
 import { AuthStep } from './AuthStep';
 import { BuildingStep } from './BuildingStep';
 import { ChoiceList } from './ChoiceList';
-import { CHOICE_STEPS } from './choiceSteps';
+import { capitalized, CHOICE_STEPS } from './choiceSteps';
 import { ContextStep } from './ContextStep';
 import { Landing } from './Landing';
 import { Leaderboard } from './Leaderboard';
@@ -25,28 +25,9 @@ import { PlanPreviewCard } from './PlanPreviewCard';
 import { ProofChart } from './ProofChart';
 import { PrimaryButton, StepLayout } from './StepLayout';
 
-const capitalized = (value: string) => value[0]!.toUpperCase() + value.slice(1);
-
 function notificationPermission(): PermissionStatus {
   if (typeof Notification === 'undefined') return 'unknown';
   return Notification.permission === 'default' ? 'prompt' : Notification.permission;
-}
-
-function useCloudCapabilities(): CloudCapabilities | null {
-  const [capabilities, setCapabilities] = useState<CloudCapabilities | null>(null);
-  useEffect(() => {
-    let current = true;
-    startSessionService()
-      .capabilities()
-      .then(
-        (value) => current && setCapabilities(value),
-        (error: unknown) => console.warn('The account service could not be opened:', error),
-      );
-    return () => {
-      current = false;
-    };
-  }, []);
-  return capabilities;
 }
 
 /**

@@ -2,12 +2,11 @@ import { describe, expect, it } from 'vitest';
 import { ENGLISH_STRINGS } from '../../../app/i18n/stringsLoader';
 import { LEARNING_GOALS, PREVIEW_TASKS, REASONS } from '../../plan';
 import { BUILDING_CHECKS } from '../building';
-import { CHOICE_STEPS } from './choiceSteps';
+import { capitalized, CHOICE_STEPS } from './choiceSteps';
 
 // Keys the screens build from answers, which the string table check cannot see in the code.
 describe('onboarding strings built from answers', () => {
   it('has an English text for every one', () => {
-    const capitalized = (value: string) => value[0]!.toUpperCase() + value.slice(1);
     const keys = [
       ...Object.values(CHOICE_STEPS).flatMap((step) => [step!.titleKey, ...step!.choices.flatMap((choice) => [choice.titleKey, choice.subtitleKey ?? choice.titleKey])]),
       ...REASONS.map((reason) => `onboardingV2ProofReason${capitalized(reason)}`),

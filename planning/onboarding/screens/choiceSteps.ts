@@ -1,6 +1,5 @@
 // The choice steps: which answer each one records and the strings of its choices.
 import { LEARNING_GOALS, OFFERED_LEVELS, REASONS, WRITING_INTERESTS } from '../../plan';
-import type { OnboardingData } from '../onboardingData';
 import type { StepId } from '../steps';
 
 export interface ChoiceStepDefinition {
@@ -9,7 +8,8 @@ export interface ChoiceStepDefinition {
   choices: ReadonlyArray<{ value: string; titleKey: string; subtitleKey?: string }>;
 }
 
-const capitalized = (value: string) => value[0]!.toUpperCase() + value.slice(1);
+/** An answer as it appears inside a string key: `living` → `Living`. */
+export const capitalized = (value: string) => value[0]!.toUpperCase() + value.slice(1);
 
 const withSubtitles = (prefix: string, values: readonly string[]) =>
   values.map((value) => ({ value, titleKey: `${prefix}${capitalized(value)}`, subtitleKey: `${prefix}${capitalized(value)}Subtitle` }));
@@ -25,5 +25,3 @@ export const CHOICE_STEPS: Partial<Record<StepId, ChoiceStepDefinition>> = {
   'writing-interest': { field: 'writingInterest', titleKey: 'onboardingV2WritingTitle', choices: withSubtitles('onboardingV2Writing', WRITING_INTERESTS) },
   goal: { field: 'learningGoal', titleKey: 'onboardingV2GoalTitle', choices: withSubtitles('onboardingV2Goal', LEARNING_GOALS) },
 };
-
-export const selectedChoice = (definition: ChoiceStepDefinition, data: OnboardingData): string | undefined => data[definition.field];
