@@ -1,7 +1,8 @@
-import { useEffect, type ReactNode } from 'react';
+import type { ReactNode } from 'react';
 import { sounds, toggleSoundMuted } from '../../practice/audio';
 import { useSoundMuted } from '../../practice/audio/audioHooks';
 import { useStrings } from '../i18n/strings';
+import { DialogPanel } from '../ui/DialogPanel';
 import { AccentPicker } from './AccentPicker';
 import type { AccentUnlock } from './accentUnlock';
 import { useAppearance } from './appearance';
@@ -37,6 +38,8 @@ function Section({ title, children }: { title: string; children: ReactNode }) {
   );
 }
 
+const CUSTOMIZE_LOOK = { backdrop: styles.backdrop, panel: styles.dialog, title: styles.title };
+
 /** The Customize dialog: appearance mode, accent colour, Thai letter style and sounds. */
 export function CustomizeDialog({ onClose, unlock }: Props) {
   const { t } = useStrings();
@@ -45,92 +48,73 @@ export function CustomizeDialog({ onClose, unlock }: Props) {
   const modern = appearance.isModernThai();
   const muted = useSoundMuted();
 
-  useEffect(() => {
-    const onKey = (event: KeyboardEvent) => {
-      if (event.key === 'Escape') onClose();
-    };
-    window.addEventListener('keydown', onKey);
-    return () => window.removeEventListener('keydown', onKey);
-  }, [onClose]);
-
   return (
-    <div className={styles.backdrop} onClick={(event) => event.target === event.currentTarget && onClose()}>
-      <div role="dialog" aria-modal="true" aria-labelledby="customize-title" className={styles.dialog}>
-        <header className={styles.header}>
-          <h2 id="customize-title" className={styles.title}>
-            {t('themecustomizerCustomize')}
-          </h2>
-          <button type="button" className={styles.close} aria-label={t('close')} onClick={onClose}>
-            <Icon name="close" />
-          </button>
-        </header>
-
-        <Section title={t('themecustomizerAppearance')}>
-          <Switch
-            label={t('themecustomizerUseSystemTheme')}
-            subtitle={t('themecustomizerMatchYourDeviceAppearance')}
-            checked={mode === 'system'}
-            onChange={(on) => appearance.setThemeMode(on ? 'system' : 'dark')}
-          />
-          {mode !== 'system' && (
-            <div className={styles.modes}>
-              {(['dark', 'light'] as const).map((choice) => (
-                <button
-                  key={choice}
-                  type="button"
-                  className={styles.mode}
-                  aria-pressed={mode === choice}
-                  onClick={() => appearance.setThemeMode(choice)}
-                >
-                  <Icon name={choice === 'dark' ? 'dark_mode' : 'light_mode'} />
-                  {t(choice === 'dark' ? 'themecustomizerDark' : 'themecustomizerLight')}
-                </button>
-              ))}
-            </div>
-          )}
-        </Section>
-
-        <Section title={t('themecustomizerAccentColor')}>
-          <AccentPicker unlock={unlock} />
-        </Section>
-
-        <Section title={t('thaiScript')}>
-          <Switch
-            label={t('themecustomizerModernFont')}
-            subtitle={t('themecustomizerUseACleanerFontForThai')}
-            checked={modern}
-            onChange={(on) => appearance.setModernThai(on)}
-          />
-          <div className={styles.samples}>
-            {[false, true].map((isModern) => (
+    <DialogPanel title={t('themecustomizerCustomize')} onClose={onClose} classes={CUSTOMIZE_LOOK}>
+      <Section title={t('themecustomizerAppearance')}>
+        <Switch
+          label={t('themecustomizerUseSystemTheme')}
+          subtitle={t('themecustomizerMatchYourDeviceAppearance')}
+          checked={mode === 'system'}
+          onChange={(on) => appearance.setThemeMode(on ? 'system' : 'dark')}
+        />
+        {mode !== 'system' && (
+          <div className={styles.modes}>
+            {(['dark', 'light'] as const).map((choice) => (
               <button
-                key={String(isModern)}
+                key={choice}
                 type="button"
-                className={styles.sample}
-                aria-pressed={modern === isModern}
-                onClick={() => appearance.setModernThai(isModern)}
+                className={styles.mode}
+                aria-pressed={mode === choice}
+                onClick={() => appearance.setThemeMode(choice)}
               >
-                <span lang="th" className={isModern ? styles.modernFace : styles.loopedFace}>
-                  สวัสดี
-                </span>
-                <span className={styles.sampleLabel}>{t(isModern ? 'themecustomizerModern' : 'themecustomizerLooped')}</span>
+                <Icon name={choice === 'dark' ? 'dark_mode' : 'light_mode'} />
+                {t(choice === 'dark' ? 'themecustomizerDark' : 'themecustomizerLight')}
               </button>
             ))}
           </div>
-        </Section>
+        )}
+      </Section>
 
-        <Section title={t('themecustomizerPreferences')}>
-          <Switch
-            label={t('themecustomizerSoundEffectsTitle')}
-            subtitle={t('themecustomizerSoundEffects')}
-            checked={!muted}
-            onChange={() => {
-              // Switching sound on plays a sample of it.
-              if (!toggleSoundMuted()) sounds.tap();
-            }}
-          />
-        </Section>
-      </div>
-    </div>
+      <Section title={t('themecustomizerAccentColor')}>
+        <AccentPicker unlock={unlock} />
+      </Section>
+
+      <Section title={t('thaiScript')}>
+        <Switch
+          label={t('themecustomizerModernFont')}
+          subtitle={t('themecustomizerUseACleanerFontForThai')}
+          checked={modern}
+          onChange={(on) => appearance.setModernThai(on)}
+        />
+        <div className={styles.samples}>
+          {[false, true].map((isModern) => (
+            <button
+              key={String(isModern)}
+              type="button"
+              className={styles.sample}
+              aria-pressed={modern === isModern}
+              onClick={() => appearance.setModernThai(isModern)}
+            >
+              <span lang="th" className={isModern ? styles.modernFace : styles.loopedFace}>
+                สวัสดี
+              </span>
+              <span className={styles.sampleLabel}>{t(isModern ? 'themecustomizerModern' : 'themecustomizerLooped')}</span>
+            </button>
+          ))}
+        </div>
+      </Section>
+
+      <Section title={t('themecustomizerPreferences')}>
+        <Switch
+          label={t('themecustomizerSoundEffectsTitle')}
+          subtitle={t('themecustomizerSoundEffects')}
+          checked={!muted}
+          onChange={() => {
+            // Switching sound on plays a sample of it.
+            if (!toggleSoundMuted()) sounds.tap();
+          }}
+        />
+      </Section>
+    </DialogPanel>
   );
 }

@@ -1,31 +1,14 @@
-import { useEffect, type ReactNode } from 'react';
-import { Icon } from '../appearance/Icon';
-import { useStrings } from '../i18n/strings';
+import type { ReactNode } from 'react';
+import { DialogPanel } from '../ui/DialogPanel';
 import styles from './ProfileDialog.module.css';
 
-/** A modal frame: closes on Escape and on the backdrop unless `locked` (work in flight). */
+const PROFILE_LOOK = { backdrop: styles.backdrop, panel: styles.dialog, title: styles.title };
+
+/** The profile's dialogs: the shared frame, wider, with the accent rule on top. */
 export function DialogFrame({ title, locked, onClose, children }: { title: string; locked: boolean; onClose: () => void; children: ReactNode }) {
-  const { t } = useStrings();
-  useEffect(() => {
-    const onKey = (event: KeyboardEvent) => {
-      if (event.key === 'Escape' && !locked) onClose();
-    };
-    window.addEventListener('keydown', onKey);
-    return () => window.removeEventListener('keydown', onKey);
-  }, [locked, onClose]);
   return (
-    <div className={styles.backdrop} onClick={(event) => event.target === event.currentTarget && !locked && onClose()}>
-      <div role="dialog" aria-modal="true" aria-labelledby="profile-dialog-title" className={styles.dialog}>
-        <header className={styles.header}>
-          <h2 id="profile-dialog-title" className={styles.title}>
-            {title}
-          </h2>
-          <button type="button" className={styles.close} aria-label={t('close')} disabled={locked} onClick={onClose}>
-            <Icon name="close" />
-          </button>
-        </header>
-        {children}
-      </div>
-    </div>
+    <DialogPanel title={title} locked={locked} onClose={onClose} classes={PROFILE_LOOK}>
+      {children}
+    </DialogPanel>
   );
 }
