@@ -155,7 +155,7 @@ export function SignInScreen({ mode, onModeChange, onBack }: Props) {
                 <p className={styles.subtitle}>{t('authEnterYourEmailToReceiveAPassword')}</p>
                 <label className={styles.field}>
                   <span>{t('authEmailLabel')}</span>
-                  <input type="email" name="email" autoComplete="email" data-allow-autofill="true" value={email} onChange={(event) => setEmail(event.target.value)} />
+                  <input className={styles.input} type="email" name="email" autoComplete="email" data-allow-autofill="true" value={email} onChange={(event) => setEmail(event.target.value)} />
                 </label>
                 <button type="submit" className={styles.primary} disabled={disabled}>
                   {label('reset', t('authSendResetLink'))}
@@ -195,12 +195,13 @@ export function SignInScreen({ mode, onModeChange, onBack }: Props) {
               <form className={styles.form} onSubmit={submitEmail} noValidate>
                 <label className={styles.field}>
                   <span>{t('authEmailLabel')}</span>
-                  <input type="email" name="email" autoComplete="email" data-allow-autofill="true" value={email} onChange={(event) => setEmail(event.target.value)} />
+                  <input className={styles.input} type="email" name="email" autoComplete="email" data-allow-autofill="true" value={email} onChange={(event) => setEmail(event.target.value)} />
                 </label>
                 <label className={styles.field}>
                   <span>{t('authPasswordLabel')}</span>
                   <span className={styles.passwordRow}>
                     <input
+                      className={styles.input}
                       type={showPassword && !creating ? 'text' : 'password'}
                       name="password"
                       autoComplete={creating ? 'new-password' : 'current-password'}
@@ -218,7 +219,7 @@ export function SignInScreen({ mode, onModeChange, onBack }: Props) {
                 {creating && (
                   <label className={styles.field}>
                     <span>{t('authConfirmPassword')}</span>
-                    <input type="password" name="confirm-password" autoComplete="new-password" data-allow-autofill="true" value={confirmation} onChange={(event) => setConfirmation(event.target.value)} />
+                    <input className={styles.input} type="password" name="confirm-password" autoComplete="new-password" data-allow-autofill="true" value={confirmation} onChange={(event) => setConfirmation(event.target.value)} />
                   </label>
                 )}
                 {creating && agreement}
