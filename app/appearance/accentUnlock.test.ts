@@ -1,37 +1,28 @@
 import 'fake-indexeddb/auto';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { createLearnerDocument, learnerRef, publicProfileRef, weekId, type CloudServices } from '../../cloud';
-import { deleteLocalDatabase } from '../../cloud/local/database';
-import { createLocalServices, localDatabaseName } from '../../cloud/local/services';
+import { describe, expect, it } from 'vitest';
+import { createLearnerDocument, learnerRef, publicProfileRef, weekId } from '../../cloud';
+import { useLocalServices } from '../../cloud/testing/localServices';
 import { createAccentUnlock } from './accentUnlock';
 
-const name = 'accent-unlock';
+const services = useLocalServices('accent-unlock');
 const NOW = new Date(2025, 5, 18, 12);
 const WEEK = weekId(NOW);
-let services: CloudServices;
-beforeAll(async () => {
-  services = await createLocalServices({ name });
-});
-afterAll(async () => {
-  await services.close();
-  await deleteLocalDatabase(localDatabaseName({ name }));
-});
 
 let counter = 0;
 async function learner(fields: Record<string, unknown>): Promise<string> {
   const uid = `accent-${++counter}`;
-  await createLearnerDocument(services.store, uid, { uid, ...fields });
+  await createLearnerDocument(services().store, uid, { uid, ...fields });
   return uid;
 }
-const unlock = () => createAccentUnlock(async () => services.store, () => NOW);
-const read = async (uid: string) => (await services.store.getDoc(learnerRef(uid))).data()!;
+const unlock = () => createAccentUnlock(async () => services().store, () => NOW);
+const read = async (uid: string) => (await services().store.getDoc(learnerRef(uid))).data()!;
 
 describe('accent unlock', () => {
   it('spends the weekly points and the total, adds the accent, and mirrors the week', async () => {
     const uid = await learner({ totalPoints: 2000, weeklyPoints: { [WEEK]: 1300, '2025-01': 5 } });
     expect(await unlock()(uid, 'violet')).toEqual({ ok: true });
     expect(await read(uid)).toMatchObject({ totalPoints: 800, weeklyPoints: { [WEEK]: 100, '2025-01': 5 }, unlockedThemes: ['orange', 'violet'] });
-    expect((await services.store.getDoc(publicProfileRef(uid))).get('weeklyPoints')).toEqual({ [WEEK]: 100, '2025-01': 5 });
+    expect((await services().store.getDoc(publicProfileRef(uid))).get('weeklyPoints')).toEqual({ [WEEK]: 100, '2025-01': 5 });
   });
 
   it('keeps the total from going below 0', async () => {

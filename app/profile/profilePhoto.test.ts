@@ -1,25 +1,12 @@
 import 'fake-indexeddb/auto';
-import { afterEach, describe, expect, it } from 'vitest';
-import { downloadUrl, type CloudServices } from '../../cloud';
-import { deleteLocalDatabase } from '../../cloud/local/database';
-import { createLocalServices, localDatabaseName } from '../../cloud/local/services';
+import { describe, expect, it } from 'vitest';
+import { downloadUrl } from '../../cloud';
+import { useFreshLocalServices } from '../../cloud/testing/localServices';
 import { learnerAvatar } from './avatars';
 import { MAX_PHOTO_BYTES, ownedPhotoPath, photoRemovalChanges, removeProfilePhoto, uploadProfilePhoto } from './profilePhoto';
 
-const opened: Array<{ services: CloudServices; name: string }> = [];
-afterEach(async () => {
-  for (const { services, name } of opened.splice(0)) {
-    await services.close();
-    await deleteLocalDatabase(localDatabaseName({ name }));
-  }
-});
-
-async function storage() {
-  const name = `photos-${crypto.randomUUID()}`;
-  const services = await createLocalServices({ name });
-  opened.push({ services, name });
-  return services.storage;
-}
+const localServices = useFreshLocalServices('photos');
+const storage = async () => (await localServices()).storage;
 
 const PNG = [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a];
 const JPEG = [0xff, 0xd8, 0xff, 0xe0];

@@ -1,27 +1,12 @@
 import 'fake-indexeddb/auto';
-import { afterEach, describe, expect, it } from 'vitest';
+import { describe, expect, it } from 'vitest';
 import { COLLECTIONS, collection, learnerRef, type CloudServices, type CloudUser, type DocumentData } from '../../cloud';
 import { CloudError } from '../../cloud/errors';
-import { deleteLocalDatabase } from '../../cloud/local/database';
-import { createLocalServices, localDatabaseName } from '../../cloud/local/services';
+import { useFreshLocalServices } from '../../cloud/testing/localServices';
 import { createSettingsStore, memoryArea } from '../settings/settingsStore';
 import { createUserProfileService, deletionErrorCode, exportFileName, profileCreationRecord, type UserProfileServiceOptions } from './userProfileService';
 
-const opened: Array<{ services: CloudServices; name: string }> = [];
-
-afterEach(async () => {
-  for (const { services, name } of opened.splice(0)) {
-    await services.close();
-    await deleteLocalDatabase(localDatabaseName({ name }));
-  }
-});
-
-async function localCloud(): Promise<CloudServices> {
-  const name = `profiles-${crypto.randomUUID()}`;
-  const services = await createLocalServices({ name, passwordIterations: 1000 });
-  opened.push({ services, name });
-  return services;
-}
+const localCloud = useFreshLocalServices('profiles', { passwordIterations: 1000 });
 
 async function addToCollection(services: CloudServices, name: string, data: DocumentData): Promise<void> {
   await services.store.addDoc(collection(name), data);

@@ -3,8 +3,7 @@ import 'fake-indexeddb/auto';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { learnerRef, publicProfileRef, type CloudAuth, type CloudServices, type CloudUser } from '../../cloud';
 import { CloudError } from '../../cloud/errors';
-import { deleteLocalDatabase } from '../../cloud/local/database';
-import { createLocalServices, localDatabaseName } from '../../cloud/local/services';
+import { useFreshLocalServices } from '../../cloud/testing/localServices';
 import { cookieValue } from './authFlags';
 import { createProfileCache } from './profileCache';
 import { createSessionService, type SessionOptions, type SessionService } from './sessionService';
@@ -13,27 +12,16 @@ import type { UserProfile } from '../profile/userProfile';
 import { SETTINGS_KEYS, userProfileKey } from '../settings/keys';
 import { createSettingsStore, memoryArea, type SettingsStore } from '../settings/settingsStore';
 
-const opened: Array<{ services: CloudServices; name: string }> = [];
+const localCloud = useFreshLocalServices('session', { passwordIterations: 1000 });
 const sessions: SessionService[] = [];
 
 afterEach(async () => {
   sessions.splice(0).forEach((session) => session.dispose());
-  for (const { services, name } of opened.splice(0)) {
-    await services.close();
-    await deleteLocalDatabase(localDatabaseName({ name }));
-  }
   for (const cookie of document.cookie.split(';')) {
     const name = cookie.split('=')[0]?.trim();
     if (name) document.cookie = `${name}=; path=/; expires=Thu, 01 Jan 1970 00:00:00 GMT`;
   }
 });
-
-async function localCloud(): Promise<CloudServices> {
-  const name = `session-${crypto.randomUUID()}`;
-  const services = await createLocalServices({ name, passwordIterations: 1000 });
-  opened.push({ services, name });
-  return services;
-}
 
 function deviceSettings(): SettingsStore {
   const area = memoryArea();

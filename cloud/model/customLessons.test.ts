@@ -1,26 +1,18 @@
 import 'fake-indexeddb/auto';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import type { CloudServices } from '../contract';
-import { deleteLocalDatabase } from '../local/database';
-import { createLocalServices, localDatabaseName } from '../local/services';
+import { beforeAll, describe, expect, it } from 'vitest';
+import { useLocalServices } from '../testing/localServices';
 import { doc } from '../refs';
 import { customLessonRef, readCustomLesson } from './customLessons';
 
-let services: CloudServices;
-const name = 'custom-lessons';
+const services = useLocalServices('custom-lessons');
 
 beforeAll(async () => {
-  services = await createLocalServices({ name });
-  const { store } = services;
+  const { store } = services();
   await store.setDoc(customLessonRef('u1', 'custom-1'), { id: 'custom-1', uid: 'u1', title: 'mine' });
   await store.setDoc(customLessonRef('u2', 'custom-1'), { id: 'custom-1', uid: 'u2', title: 'theirs' });
   await store.setDoc(doc('custom_lessons', 'custom-2'), { id: 'custom-2', uid: 'u1', title: 'old mine' });
   await store.setDoc(doc('custom_lessons', 'custom-3'), { id: 'custom-3', uid: 'u2', title: 'old theirs' });
   await store.setDoc(customLessonRef('u1', 'custom-4'), { id: 'custom-4', uid: 'u2', title: 'planted' });
-});
-afterAll(async () => {
-  await services.close();
-  await deleteLocalDatabase(localDatabaseName({ name }));
 });
 
 describe('personal lessons', () => {
@@ -37,7 +29,7 @@ describe('personal lessons', () => {
     ['u1', 'custom-4', null],
     ['u1', 'custom-9', null],
   ])('learner %s reading %s gets %s', async (uid, lessonId, title) => {
-    const lesson = await readCustomLesson(services.store, uid, lessonId);
+    const lesson = await readCustomLesson(services().store, uid, lessonId);
     expect(lesson?.title ?? null).toBe(title);
   });
 });

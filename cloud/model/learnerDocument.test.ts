@@ -1,8 +1,6 @@
 import 'fake-indexeddb/auto';
-import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
-import type { CloudServices } from '../contract';
-import { deleteLocalDatabase } from '../local/database';
-import { createLocalServices, localDatabaseName } from '../local/services';
+import { beforeEach, describe, expect, it } from 'vitest';
+import { useLocalServices } from '../testing/localServices';
 import { FieldPath, increment } from '../values';
 import {
   createLearnerDocument,
@@ -14,18 +12,10 @@ import {
   updateLearnerDocumentInTransaction,
 } from './learnerDocument';
 
-let services: CloudServices;
-const name = 'learner-document';
+const services = useLocalServices('learner-document');
 
-beforeAll(async () => {
-  services = await createLocalServices({ name });
-});
-afterAll(async () => {
-  await services.close();
-  await deleteLocalDatabase(localDatabaseName({ name }));
-});
 beforeEach(async () => {
-  await createLearnerDocument(services.store, 'u1', {
+  await createLearnerDocument(services().store, 'u1', {
     uid: 'u1',
     firstName: 'Ann',
     roomId: 'r1',
@@ -36,8 +26,8 @@ beforeEach(async () => {
   });
 });
 
-const learner = async () => (await services.store.getDoc(learnerRef('u1'))).data();
-const publicProfile = async () => (await services.store.getDoc(publicProfileRef('u1'))).data();
+const learner = async () => (await services().store.getDoc(learnerRef('u1'))).data();
+const publicProfile = async () => (await services().store.getDoc(publicProfileRef('u1'))).data();
 
 describe('learner document writes', () => {
   it('create the learner and the full public profile together', async () => {
@@ -46,17 +36,17 @@ describe('learner document writes', () => {
   });
 
   it('change one week in both documents and leave the other weeks', async () => {
-    await updateLearnerDocument(services.store, 'u1', { 'weeklyPoints.2025-02': 25 });
+    await updateLearnerDocument(services().store, 'u1', { 'weeklyPoints.2025-02': 25 });
     expect((await learner())?.weeklyPoints).toEqual({ '2025-01': 10, '2025-02': 25 });
     expect((await publicProfile())?.weeklyPoints).toEqual({ '2025-01': 10, '2025-02': 25 });
   });
 
   it('merge partial maps key by key, keeping dots inside keys, and leave the public profile alone for private fields', async () => {
-    const before = await services.store.getDoc(publicProfileRef('u1'));
+    const before = await services().store.getDoc(publicProfileRef('u1'));
     let publicWrites = 0;
-    const stop = services.store.onDocSnapshot(publicProfileRef('u1'), { next: () => publicWrites++ });
+    const stop = services().store.onDocSnapshot(publicProfileRef('u1'), { next: () => publicWrites++ });
     await expect.poll(() => publicWrites).toBe(1);
-    await updateLearnerDocument(services.store, 'u1', {
+    await updateLearnerDocument(services().store, 'u1', {
       testScores: { '1.3': 80, 'พ.ศ.': 1 },
       reviewSchedule: { 'ไฟ': { lessonId: '1.2', streak: 1, dueAt: 9 } },
       undefinedField: undefined,
@@ -68,11 +58,11 @@ describe('learner document writes', () => {
     expect(Object.keys(data?.reviewSchedule as object).sort()).toEqual(['น้ำ', 'ไฟ']);
     expect(data).not.toHaveProperty('undefinedField');
     expect(publicWrites).toBe(1);
-    expect((await services.store.getDoc(publicProfileRef('u1'))).data()).toEqual(before.data());
+    expect((await services().store.getDoc(publicProfileRef('u1'))).data()).toEqual(before.data());
   });
 
   it('mirror inside a transaction, increments included', async () => {
-    await services.store.runTransaction(async (tx) => {
+    await services().store.runTransaction(async (tx) => {
       const snapshot = await tx.get(learnerRef('u1'));
       updateLearnerDocumentInTransaction(tx, 'u1', {
         totalPoints: ((snapshot.get('totalPoints') as number) ?? 0) + 5,
@@ -86,7 +76,7 @@ describe('learner document writes', () => {
   });
 
   it('merge fields into the learner document with the same mirror', async () => {
-    await mergeLearnerDocument(services.store, 'u1', { firstName: 'Anna', weeklyPoints: { '2025-03': 1 } });
+    await mergeLearnerDocument(services().store, 'u1', { firstName: 'Anna', weeklyPoints: { '2025-03': 1 } });
     expect((await learner())?.weeklyPoints).toEqual({ '2025-01': 10, '2025-02': 20, '2025-03': 1 });
     expect(await publicProfile()).toMatchObject({ firstName: 'Anna', weeklyPoints: { '2025-01': 10, '2025-02': 20, '2025-03': 1 } });
   });

@@ -1,37 +1,26 @@
 import 'fake-indexeddb/auto';
-import { afterAll, beforeAll, describe, expect, it, vi } from 'vitest';
-import type { CloudServices } from '../contract';
-import { deleteLocalDatabase } from '../local/database';
-import { createLocalServices, localDatabaseName } from '../local/services';
+import { describe, expect, it, vi } from 'vitest';
+import { useLocalServices } from '../testing/localServices';
 import { doc } from '../refs';
 import { increment } from '../values';
 import { startWithoutWaiting } from './offlineWrites';
 
-let services: CloudServices;
-const name = 'offline-writes';
-
-beforeAll(async () => {
-  services = await createLocalServices({ name });
-});
-afterAll(async () => {
-  await services.close();
-  await deleteLocalDatabase(localDatabaseName({ name }));
-});
+const services = useLocalServices('offline-writes');
 
 describe('startWithoutWaiting', () => {
   it('returns at once offline while the write applies locally', async () => {
     const ref = doc('users', 'u1');
-    await services.store.setDoc(ref, { totalPoints: 1 });
-    await services.store.disableNetwork();
-    startWithoutWaiting(() => services.store.updateDoc(ref, { totalPoints: increment(2) }), 'Failed to save points:');
-    await expect.poll(async () => (await services.store.getDoc(ref)).get('totalPoints')).toBe(3);
-    await services.store.enableNetwork();
-    expect((await services.store.getDoc(ref, { source: 'server' })).metadata.hasPendingWrites).toBe(false);
+    await services().store.setDoc(ref, { totalPoints: 1 });
+    await services().store.disableNetwork();
+    startWithoutWaiting(() => services().store.updateDoc(ref, { totalPoints: increment(2) }), 'Failed to save points:');
+    await expect.poll(async () => (await services().store.getDoc(ref)).get('totalPoints')).toBe(3);
+    await services().store.enableNetwork();
+    expect((await services().store.getDoc(ref, { source: 'server' })).metadata.hasPendingWrites).toBe(false);
   });
 
   it('logs a failure with the fixed sentence, also one thrown before the write starts', async () => {
     const warn = vi.spyOn(console, 'warn').mockImplementation(() => undefined);
-    startWithoutWaiting(() => services.store.updateDoc(doc('users', 'nobody'), { a: 1 }), 'Failed to save worksheet progress:');
+    startWithoutWaiting(() => services().store.updateDoc(doc('users', 'nobody'), { a: 1 }), 'Failed to save worksheet progress:');
     startWithoutWaiting(() => {
       throw new Error('bad input');
     }, 'Failed to save reading progress:');

@@ -1,23 +1,20 @@
 import 'fake-indexeddb/auto';
-import { afterAll, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
+import { beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import {
   createLearnerDocument,
   learnerRef,
   publicProfileRef,
   weekId,
-  type CloudServices,
   type DocumentData,
   type DocumentStore,
   type Transaction,
 } from '../../cloud';
-import { deleteLocalDatabase } from '../../cloud/local/database';
-import { createLocalServices, localDatabaseName } from '../../cloud/local/services';
+import { useLocalServices } from '../../cloud/testing/localServices';
 import { increment } from '../../cloud/values';
 import { planAward } from './awardPlans';
 import { createPointsService, type PointsService } from './pointsService';
 
-const name = 'points-service';
-let services: CloudServices;
+const services = useLocalServices('points-service');
 let store: DocumentStore;
 
 // Wednesday 18 June 2025, mid-morning: yesterday is the 17th, the day before the 16th.
@@ -41,12 +38,7 @@ const read = async (uid: string) => (await store.getDoc(learnerRef(uid))).data()
 const readPublic = async (uid: string) => (await store.getDoc(publicProfileRef(uid))).data()!;
 
 beforeAll(async () => {
-  services = await createLocalServices({ name });
-  store = services.store;
-});
-afterAll(async () => {
-  await services.close();
-  await deleteLocalDatabase(localDatabaseName({ name }));
+  store = services().store;
 });
 beforeEach(() => {
   waits = [];

@@ -1,27 +1,20 @@
 import 'fake-indexeddb/auto';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { createLearnerDocument, dayKey, learnerRef, weekId, type CloudServices } from '../../cloud';
-import { deleteLocalDatabase } from '../../cloud/local/database';
-import { createLocalServices, localDatabaseName } from '../../cloud/local/services';
+import { beforeAll, describe, expect, it } from 'vitest';
+import { createLearnerDocument, dayKey, learnerRef, weekId } from '../../cloud';
+import { useLocalServices } from '../../cloud/testing/localServices';
 import { createPointsService } from './pointsService';
 import { createPointsState, currentWeekPoints } from './pointsState';
 
-const name = 'points-state';
-let services: CloudServices;
+const services = useLocalServices('points-state');
 beforeAll(async () => {
-  services = await createLocalServices({ name });
-  await createLearnerDocument(services.store, 'ann', { uid: 'ann', totalPoints: 10, weeklyPoints: { [weekId()]: 10, old: 'x' }, lastActivityDate: dayKey(), currentStreak: 1, unlockedThemes: ['orange', 'teal', 3] });
-  await createLearnerDocument(services.store, 'bob', { uid: 'bob', totalPoints: 99 });
-});
-afterAll(async () => {
-  await services.close();
-  await deleteLocalDatabase(localDatabaseName({ name }));
+  await createLearnerDocument(services().store, 'ann', { uid: 'ann', totalPoints: 10, weeklyPoints: { [weekId()]: 10, old: 'x' }, lastActivityDate: dayKey(), currentStreak: 1, unlockedThemes: ['orange', 'teal', 3] });
+  await createLearnerDocument(services().store, 'bob', { uid: 'bob', totalPoints: 99 });
 });
 
 describe('points state', () => {
   it('follows the learner document, switches learners and forgets on sign-out', async () => {
-    const state = createPointsState(async () => services.store);
-    const points = createPointsService({ store: async () => services.store });
+    const state = createPointsState(async () => services().store);
+    const points = createPointsService({ store: async () => services().store });
     state.follow('ann');
     expect(state.getState()).toEqual({ uid: 'ann', learner: null });
     await expect.poll(() => state.getState().learner?.totalPoints).toBe(10);
@@ -33,7 +26,7 @@ describe('points state', () => {
 
     state.follow('bob');
     await expect.poll(() => state.getState().learner?.totalPoints).toBe(99);
-    await services.store.updateDoc(learnerRef('ann'), { totalPoints: 1000 });
+    await services().store.updateDoc(learnerRef('ann'), { totalPoints: 1000 });
     await new Promise((resolve) => setTimeout(resolve, 30));
     expect(state.getState()).toMatchObject({ uid: 'bob', learner: { totalPoints: 99, unlockedThemes: null } });
 

@@ -2,8 +2,7 @@
 import 'fake-indexeddb/auto';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { CloudError, Timestamp, type CloudServices } from '../../cloud';
-import { deleteLocalDatabase } from '../../cloud/local/database';
-import { createLocalServices, localDatabaseName } from '../../cloud/local/services';
+import { useFreshLocalServices } from '../../cloud/testing/localServices';
 import { createUserProfileService, type UserProfileService } from '../../app/profile/userProfileService';
 import { createProfileCache } from '../../app/session/profileCache';
 import { createSessionService, type SessionService } from '../../app/session/sessionService';
@@ -33,14 +32,14 @@ interface World {
   session: SessionService;
 }
 
-const cleanups: Array<() => Promise<void>> = [];
-afterEach(async () => {
-  for (const cleanup of cleanups.splice(0)) await cleanup();
+const localServices = useFreshLocalServices('onboarding', { passwordIterations: 1000 });
+const sessions: SessionService[] = [];
+afterEach(() => {
+  sessions.splice(0).forEach((session) => session.dispose());
 });
 
 async function world(): Promise<World> {
-  const name = `onboarding-${crypto.randomUUID()}`;
-  const services = await createLocalServices({ name, passwordIterations: 1000 });
+  const services = await localServices();
   const area = memoryArea();
   const settings = createSettingsStore([() => area]);
   const profiles = createUserProfileService({
@@ -63,11 +62,7 @@ async function world(): Promise<World> {
     log: quiet,
   });
   await vi.waitFor(() => expect(session.getState().loading).toBe(false));
-  cleanups.push(async () => {
-    session.dispose();
-    await services.close();
-    await deleteLocalDatabase(localDatabaseName({ name }));
-  });
+  sessions.push(session);
   return { services, settings, profiles, session };
 }
 

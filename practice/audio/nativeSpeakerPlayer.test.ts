@@ -1,8 +1,6 @@
 import 'fake-indexeddb/auto';
-import { afterAll, beforeAll, describe, expect, it, vi } from 'vitest';
-import type { CloudServices } from '../../cloud';
-import { deleteLocalDatabase } from '../../cloud/local/database';
-import { createLocalServices, localDatabaseName } from '../../cloud/local/services';
+import { describe, expect, it, vi } from 'vitest';
+import { useLocalServices } from '../../cloud/testing/localServices';
 import { SILENT_WAV, silentWavBytes, type PlayerElement } from './autoplayUnlock';
 import { createNativeSpeakerPlayer, NATIVE_AUDIO_TTL_MS, type NativeAudioCache } from './nativeSpeakerPlayer';
 
@@ -41,15 +39,7 @@ function deferred<T>() {
   return { promise, resolve, reject };
 }
 
-const name = 'native-speaker';
-let services: CloudServices;
-beforeAll(async () => {
-  services = await createLocalServices({ name });
-});
-afterAll(async () => {
-  await services.close();
-  await deleteLocalDatabase(localDatabaseName({ name }));
-});
+const services = useLocalServices('native-speaker');
 
 function setup(cache: NativeAudioCache = new Map()) {
   let clock = 1_000;
@@ -65,7 +55,7 @@ function setup(cache: NativeAudioCache = new Map()) {
       return `https://audio/stored/${storageId}`;
     }),
   };
-  const speaker = createNativeSpeakerPlayer({ player, speech, storage: async () => services.storage, cache, now: () => clock });
+  const speaker = createNativeSpeakerPlayer({ player, speech, storage: async () => services().storage, cache, now: () => clock });
   return { player, speech, speaker, rendered, cache, tick: (ms: number) => (clock += ms) };
 }
 
@@ -160,7 +150,7 @@ describe('native-speaker player', () => {
 
   it('plays a stored speech from cloud storage, and renders it when nothing is stored', async () => {
     const { player, speaker, rendered } = setup();
-    await services.storage.upload('audio/speeches/u1/speech-1', new Uint8Array([1, 2, 3]), { contentType: 'audio/mpeg' });
+    await services().storage.upload('audio/speeches/u1/speech-1', new Uint8Array([1, 2, 3]), { contentType: 'audio/mpeg' });
     await speaker.toggle('s1', 'คำพูด', 'female', { uid: 'u1', speechId: 'speech-1' });
     expect(rendered).toEqual([]);
     expect(player.src).not.toBe(SILENT_WAV);

@@ -1,16 +1,15 @@
 import 'fake-indexeddb/auto';
-import { afterEach, beforeEach, describe, expect, it } from 'vitest';
+import { beforeEach, describe, expect, it } from 'vitest';
 import type { CloudServices } from '../../contract';
-import { deleteLocalDatabase } from '../../local/database';
-import { createLocalServices, localDatabaseName } from '../../local/services';
-import { collection, doc, randomId } from '../../refs';
+import { collection, doc } from '../../refs';
 import type { DocumentData } from '../../snapshots';
+import { useFreshLocalServices } from '../../testing/localServices';
 import { cultureTotals, speechTotals } from './summary';
 import { summaryStorageKey, type SummaryStorage } from './summaryCache';
 import { ToolProgress } from './toolProgress';
 
+const localServices = useFreshLocalServices('tool-progress');
 let services: CloudServices;
-let name: string;
 let storage: SummaryStorage & { items: Map<string, string> };
 let online: boolean;
 
@@ -24,14 +23,9 @@ function progress(): ToolProgress {
 }
 
 beforeEach(async () => {
-  name = `tool-progress-${randomId(6)}`;
-  services = await createLocalServices({ name });
+  services = await localServices();
   storage = memoryStorage();
   online = true;
-});
-afterEach(async () => {
-  await services.close();
-  await deleteLocalDatabase(localDatabaseName({ name }));
 });
 
 const session = (id: string) => doc('speech_sessions', id);
