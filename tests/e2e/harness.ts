@@ -195,6 +195,26 @@ export class App {
     }, script, limitMs);
   }
 
+  /** Every record the local back end keeps in the page's IndexedDB, with its object store; files' bytes read as {}. */
+  localBackendRecords(): Promise<Array<{ store: string; record: Record<string, unknown> }>> {
+    return this.run(`const found = [];
+      for (const info of await indexedDB.databases()) {
+        if (!info.name.startsWith('orvana-local-')) continue;
+        const db = await new Promise((resolve, reject) => { const r = indexedDB.open(info.name); r.onsuccess = () => resolve(r.result); r.onerror = () => reject(r.error); });
+        for (const store of db.objectStoreNames) {
+          const records = await new Promise((resolve) => { const r = db.transaction(store).objectStore(store).getAll(); r.onsuccess = () => resolve(r.result); });
+          for (const record of records) found.push({ store, record: JSON.parse(JSON.stringify(record)) });
+        }
+        db.close();
+      }
+      return found;`);
+  }
+
+  /** The signed-in learner's id, from the profile the app keeps on the device; '' when none. */
+  cachedProfileUid(): Promise<string> {
+    return this.execute<string>(`return Object.keys(localStorage).find((k) => k.startsWith('orvana-user-profile:'))?.slice('orvana-user-profile:'.length) ?? ''`);
+  }
+
   click(selector: string): Promise<void> {
     return this.session.click(selector);
   }

@@ -21,22 +21,11 @@ const CHOOSE_PHOTO = `
   input.files = files.files;
   input.dispatchEvent(new Event('change', { bubbles: true }));`;
 
-/** Paths of the files the local back end keeps, read straight from its IndexedDB. */
-const STORED_PATHS = `
-  const paths = [];
-  for (const info of await indexedDB.databases()) {
-    if (!info.name.startsWith('orvana-local-')) continue;
-    const db = await new Promise((resolve, reject) => { const r = indexedDB.open(info.name); r.onsuccess = () => resolve(r.result); r.onerror = () => reject(r.error); });
-    for (const store of db.objectStoreNames) {
-      const records = await new Promise((resolve) => { const r = db.transaction(store).objectStore(store).getAll(); r.onsuccess = () => resolve(r.result); });
-      for (const record of records) if (typeof record.path === 'string' && record.path.startsWith('profile-photos/')) paths.push(record.path);
-    }
-    db.close();
-  }
-  return paths;`;
+/** Paths of the photo files the local back end keeps, read straight from its IndexedDB. */
+const storedPhotoPaths = async () =>
+  (await app().localBackendRecords()).map(({ record }) => record.path).filter((path): path is string => typeof path === 'string' && path.startsWith('profile-photos/'));
 
-const profileUid = () =>
-  app().execute<string>(`return Object.keys(localStorage).find((k) => k.startsWith('orvana-user-profile:'))?.slice('orvana-user-profile:'.length) ?? ''`);
+const profileUid = () => app().cachedProfileUid();
 const photoUrl = async () =>
   app().execute<string | null>(`return JSON.parse(localStorage.getItem('orvana-user-profile:' + ${JSON.stringify(await profileUid())})).profile.customPhotoURL ?? null`);
 const dialogPhotoShows = 'const image = document.querySelector("[role=dialog] img"); return !!image && image.src.startsWith("blob:") && image.complete && image.naturalWidth === 24';
@@ -67,7 +56,7 @@ it('keeps an uploaded photo across a restart and deletes its file on removal', a
   await app().waitForScript(dialogPhotoShows);
   const url = await photoUrl();
   expect(url).toMatch(new RegExp(`/o/profile-photos%2F${uid}%2F[^?]+\\?alt=media$`));
-  const stored = await app().run<string[]>(STORED_PATHS);
+  const stored = await storedPhotoPaths();
   expect(stored).toHaveLength(1);
   expect(stored[0]).toMatch(new RegExp(`^profile-photos/${uid}/`));
 
@@ -81,5 +70,5 @@ it('keeps an uploaded photo across a restart and deletes its file on removal', a
   await clickDialogButton('Remove');
   await app().waitForScript('return !document.querySelector("[role=dialog] img")?.src.startsWith("blob:")');
   expect(await photoUrl()).toBeNull();
-  expect(await app().run<string[]>(STORED_PATHS)).toEqual([]);
+  expect(await storedPhotoPaths()).toEqual([]);
 });

@@ -43,24 +43,12 @@ async function capture(name: string): Promise<void> {
 
 /** The learner's records in the local back end's IndexedDB: documents, files and accounts that name them. */
 async function learnerRecordsInIndexedDb(uid: string): Promise<string[]> {
-  return app().run<string[]>(
-    `const uid = arguments[0];
-     const found = [];
-     for (const info of await indexedDB.databases()) {
-       if (!info.name.startsWith('orvana-local-')) continue;
-       const db = await new Promise((resolve, reject) => { const r = indexedDB.open(info.name); r.onsuccess = () => resolve(r.result); r.onerror = () => reject(r.error); });
-       for (const store of db.objectStoreNames) {
-         const records = await new Promise((resolve) => { const r = db.transaction(store).objectStore(store).getAll(); r.onsuccess = () => resolve(r.result); });
-         for (const record of records) if (JSON.stringify(record).includes(uid)) found.push(store + ': ' + (record.path || record.key || record.uid || '?'));
-       }
-       db.close();
-     }
-     return found;`,
-    uid,
-  );
+  return (await app().localBackendRecords())
+    .filter(({ record }) => JSON.stringify(record).includes(uid))
+    .map(({ store, record }) => `${store}: ${record.path || record.key || record.uid || '?'}`);
 }
 
-const uid = () => app().execute<string>(`return Object.keys(localStorage).find((k) => k.startsWith('orvana-user-profile:'))?.slice('orvana-user-profile:'.length) ?? ''`);
+const uid = () => app().cachedProfileUid();
 
 describe('a fresh installation', () => {
   it('goes to onboarding, and the sign-in screen offers e-mail only and says the data stays here', async () => {
