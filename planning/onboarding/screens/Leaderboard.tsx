@@ -19,7 +19,7 @@ export function Leaderboard() {
         {EXAMPLE_ROWS.map((row, rank) => (
           <li key={rank} className={row.name === null ? styles.you : styles.row}>
             <span className={styles.rank}>{rank + 1}</span>
-            <span className={styles.name}>{row.name ?? t('onboardingV2CompetitionYou')}</span>
+            <span>{row.name ?? t('onboardingV2CompetitionYou')}</span>
             <span className={styles.points}>{t('onboardingV2CompetitionPoints', { points: row.points })}</span>
           </li>
         ))}
