@@ -121,7 +121,20 @@ function benchCloudLocal() {
   }
 }
 
+// Resident memory of the host process at the home screen, against its fixed budget.
+async function benchHomeScreenMemory() {
+  const { module } = await runnerImport(resolve(root, 'bench/homeScreenMemory.ts'), { configFile: false, logLevel: 'silent' });
+  const figures = await module.measureHomeScreenMemory();
+  const mb = (kb) => kb / 1024;
+  const budget = 200;
+  const verdict = mb(figures.hostRssKb) <= budget ? 'met' : 'MISSED';
+  console.log(
+    `host RSS at the home screen: ${mb(figures.hostRssKb).toFixed(1)} MB = ${(mb(figures.hostRssKb) / budget).toFixed(2)}× the ${budget} MB budget (${verdict}); web content process: ${mb(figures.webProcessRssKb).toFixed(1)} MB`,
+  );
+}
+
 benchFirstPaint();
 benchContentTable();
 await benchContentQueries();
+await benchHomeScreenMemory();
 benchCloudLocal();
