@@ -163,6 +163,9 @@ WebKitWebView* createWebView(WebKitWebContext* context, WebKitUserContentManager
     webkit_settings_set_enable_mediasource(settings, TRUE);
     webkit_settings_set_enable_developer_extras(settings, automation);
     webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
+    // A page kept for "back" holds its IndexedDB transactions open, and they block the page that
+    // replaced it; one window navigating one app has no use for that cache.
+    webkit_settings_set_enable_page_cache(settings, FALSE);
     auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager", content,
                                               "settings", settings, "is-controlled-by-automation", automation, nullptr));
     g_object_unref(settings);

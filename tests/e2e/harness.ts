@@ -186,13 +186,21 @@ export class App {
   }
 
   async waitForScript(script: string, limitMs = 15000): Promise<void> {
-    await waitFor(async () => {
-      try {
-        return Boolean(await this.session.execute(script));
-      } catch {
-        return false;
-      }
-    }, script, limitMs);
+    try {
+      await waitFor(async () => {
+        try {
+          return Boolean(await this.session.execute(script));
+        } catch {
+          return false;
+        }
+      }, script, limitMs);
+    } catch (error) {
+      // Where the page stood makes a time-out readable without a rerun.
+      const where = await this.session
+        .execute<string>('return location.href + " showing " + (document.querySelector("[data-screen]")?.getAttribute("data-screen") ?? "no screen")')
+        .catch(() => 'an unreachable page');
+      throw new Error(`${(error as Error).message}, at ${where}`);
+    }
   }
 
   /** Every record the local back end keeps in the page's IndexedDB, with its object store; files' bytes read as {}. */

@@ -32,6 +32,19 @@ describe('window and start page', () => {
     expect(await app().execute<string>('return location.pathname + location.search')).toBe('/auth?mode=signIn');
   });
 
+  it('lets the next page write the storage that the page it replaced was still writing', async () => {
+    const openHeld = `new Promise((ok, no) => { const r = indexedDB.open('held', 1);
+      r.onupgradeneeded = () => r.result.createObjectStore('s'); r.onsuccess = () => ok(r.result); r.onerror = () => no(r.error); })`;
+    // An endless chain of puts keeps one transaction open for as long as the page lives.
+    await app().run(`const store = (await ${openHeld}).transaction('s', 'readwrite').objectStore('s');
+      const spin = () => (store.put(Date.now(), 'k').onsuccess = spin); spin();`);
+    await app().open('/auth?mode=signIn');
+    const outcome = await app().run<string>(`const t = (await ${openHeld}).transaction('s', 'readwrite');
+      t.objectStore('s').put(1, 'k');
+      return await Promise.race([new Promise((ok) => (t.oncomplete = () => ok('written'))), new Promise((ok) => setTimeout(() => ok('blocked'), 5000))]);`);
+    expect(outcome).toBe('written');
+  });
+
   it('cannot be shrunk below 390 × 640 and tells the page about resizes', async () => {
     await app().run(`window.__resizes = []; window.__ORVANA__.listen('window-controls', (p) => window.__resizes.push(p));`);
     await app().session.setWindowRect({ width: 200, height: 200 });
