@@ -59,6 +59,25 @@ std::string quoted(const std::u32string& text) {
     return out + "\"";
 }
 
+// Every vowel of the system: the plain and long vowels, the combinations, and the i/o/u endings
+// of final ย and ว, long as spelled or short as spoken.
+constexpr std::u32string_view kVowelSpellings[] = {
+    U"a",   U"aa", U"i",   U"ii", U"ʉ",   U"ʉʉ",  U"u",   U"uu",  U"e",   U"ee",  U"ɛ",   U"ɛɛ",  U"o",
+    U"oo",  U"ɔ",  U"ɔɔ",  U"ə",  U"əə",  U"ia",  U"ʉa",  U"ua",  U"ai",  U"aai", U"ao",  U"aao", U"oi",
+    U"ooi", U"əi", U"əəi", U"ui", U"uai", U"ʉai", U"ɔi",  U"ɔɔi", U"iu",  U"eo",  U"eeo", U"ɛo",  U"ɛɛo",
+    U"iao"};
+
+// The letters from the syllable's first vowel letter to its last, tone marks left out.
+std::u32string vowelOf(const std::u32string& syllable) {
+    const auto first = std::find_if(syllable.begin(), syllable.end(), isVowel);
+    const auto last = std::find_if(syllable.rbegin(), syllable.rend(), isVowel).base();
+    std::u32string vowel;
+    for (auto it = first; it < last; ++it) {
+        if (!isToneMark(*it)) vowel += *it;
+    }
+    return vowel;
+}
+
 void checkSyllable(const std::u32string& syllable, std::vector<std::string>& faults) {
     int marks = 0;
     bool hasVowel = false;
@@ -72,7 +91,12 @@ void checkSyllable(const std::u32string& syllable, std::vector<std::string>& fau
             faults.push_back("syllable " + quoted(syllable) + " has its tone mark off the first letter of the vowel");
         }
     }
-    if (!hasVowel) faults.push_back("syllable " + quoted(syllable) + " has no vowel");
+    if (!hasVowel) {
+        faults.push_back("syllable " + quoted(syllable) + " has no vowel");
+    } else if (const auto vowel = vowelOf(syllable);
+               std::find(std::begin(kVowelSpellings), std::end(kVowelSpellings), vowel) == std::end(kVowelSpellings)) {
+        faults.push_back("syllable " + quoted(syllable) + " has the vowel " + quoted(vowel) + ", which the course romanization does not write");
+    }
     if (marks > 1) faults.push_back("syllable " + quoted(syllable) + " has " + std::to_string(marks) + " tone marks");
 }
 

@@ -17,7 +17,8 @@ std::string joined(const std::vector<std::string>& faults) {
 TEST(Romanization, AcceptsTheCourseStyle) {
     const char* valid[] = {"sà-wàt-dii", "khɔ̀ɔp-khun", "phǒm",       "phɛɛŋ",        "thâo-rài",    "rɔ́ɔi",
                            "lɛ́ɛo",       "rʉ̂aŋ",       "aŋ-grìt",    "phɛ́ɛ yaa",     "sǔai",        "rʉ́-duu",
-                           "mâi bpen rai", "khǐao",    "phɛ̂ɛt",      "sǔun"};
+                           "mâi bpen rai", "khǐao",    "phɛ̂ɛt",      "sǔun",         "nʉ̀ai",        "khɔ̂i",
+                           "reo",          "hǐu",      "dooi",       "khui"};
     for (const auto* text : valid) EXPECT_EQ(joined(romanizationFaults(text, false)), "") << text;
     EXPECT_EQ(joined(romanizationFaults("phɛɛŋ jaŋ. lót dâai mái khráp?", true)), "");
     EXPECT_EQ(joined(romanizationFaults("chái, khráp!", true)), "");
@@ -42,6 +43,9 @@ TEST(Romanization, NamesEachFault) {
         {"mâi  bpen", false, "has an empty word"},
         {" mâi", false, "has an empty word"},
         {"khr-áp", false, "syllable \"khr\" has no vowel"},
+        {"dɔ̀ok-bua", false, "syllable \"d\u0254\u0300ok\" has the vowel \"\u0254o\", which the course romanization does not write"},
+        {"miia", false, "has the vowel \"iia\""},
+        {"sawat", false, "has the vowel \"awa\""},
         {"khráp?", false, "\"?\" (U+003F)"},
         {"mái ?", true, "has punctuation that follows no word"},
         {"a.b", true, "has punctuation inside the word \"a.b\""},
