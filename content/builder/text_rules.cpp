@@ -67,15 +67,35 @@ constexpr std::u32string_view kVowelSpellings[] = {
     U"ooi", U"əi", U"əəi", U"ui", U"uai", U"ʉai", U"ɔi",  U"ɔɔi", U"iu",  U"eo",  U"eeo", U"ɛo",  U"ɛɛo",
     U"iao"};
 
-// The letters from the syllable's first vowel letter to its last, tone marks left out.
-std::u32string vowelOf(const std::u32string& syllable) {
+// Initials: the single consonants, the true clusters, and the clusters loanwords keep.
+constexpr std::u32string_view kInitials[] = {
+    U"",    U"g",   U"j",   U"dt",  U"d",   U"b",   U"bp",  U"kh",  U"ch",  U"th",  U"ph",  U"s",  U"f",
+    U"h",   U"ŋ",   U"y",   U"r",   U"l",   U"w",   U"n",   U"m",   U"gr",  U"gl",  U"gw",  U"khr", U"khl",
+    U"khw", U"bpr", U"bpl", U"phr", U"phl", U"dtr", U"thr", U"dr",  U"br",  U"bl",  U"fr",  U"fl"};
+
+// Finals as they sound.
+constexpr std::u32string_view kFinals[] = {U"", U"k", U"t", U"p", U"ŋ", U"n", U"m"};
+
+template <std::size_t N>
+bool isOneOf(const std::u32string& text, const std::u32string_view (&table)[N]) {
+    return std::find(std::begin(table), std::end(table), text) != std::end(table);
+}
+
+// A syllable's initial, vowel and final, tone marks left out; the vowel runs from the first
+// vowel letter to the last.
+struct SyllableParts {
+    std::u32string initial, vowel, final;
+};
+
+SyllableParts partsOf(const std::u32string& syllable) {
     const auto first = std::find_if(syllable.begin(), syllable.end(), isVowel);
     const auto last = std::find_if(syllable.rbegin(), syllable.rend(), isVowel).base();
-    std::u32string vowel;
-    for (auto it = first; it < last; ++it) {
-        if (!isToneMark(*it)) vowel += *it;
+    SyllableParts parts;
+    for (auto it = syllable.begin(); it < syllable.end(); ++it) {
+        if (isToneMark(*it)) continue;
+        (it < first ? parts.initial : it < last ? parts.vowel : parts.final) += *it;
     }
-    return vowel;
+    return parts;
 }
 
 void checkSyllable(const std::u32string& syllable, std::vector<std::string>& faults) {
@@ -93,9 +113,16 @@ void checkSyllable(const std::u32string& syllable, std::vector<std::string>& fau
     }
     if (!hasVowel) {
         faults.push_back("syllable " + quoted(syllable) + " has no vowel");
-    } else if (const auto vowel = vowelOf(syllable);
-               std::find(std::begin(kVowelSpellings), std::end(kVowelSpellings), vowel) == std::end(kVowelSpellings)) {
-        faults.push_back("syllable " + quoted(syllable) + " has the vowel " + quoted(vowel) + ", which the course romanization does not write");
+    } else {
+        const auto parts = partsOf(syllable);
+        const auto fault = [&](const std::string& what) { faults.push_back("syllable " + quoted(syllable) + " " + what); };
+        if (!isOneOf(parts.initial, kInitials)) {
+            fault("begins with " + quoted(parts.initial) + ", not an initial of the course romanization");
+        }
+        if (!isOneOf(parts.vowel, kVowelSpellings)) {
+            fault("has the vowel " + quoted(parts.vowel) + ", which the course romanization does not write");
+        }
+        if (!isOneOf(parts.final, kFinals)) fault("ends with " + quoted(parts.final) + ", not a final of the course romanization");
     }
     if (marks > 1) faults.push_back("syllable " + quoted(syllable) + " has " + std::to_string(marks) + " tone marks");
 }

@@ -18,7 +18,8 @@ TEST(Romanization, AcceptsTheCourseStyle) {
     const char* valid[] = {"sà-wàt-dii", "khɔ̀ɔp-khun", "phǒm",       "phɛɛŋ",        "thâo-rài",    "rɔ́ɔi",
                            "lɛ́ɛo",       "rʉ̂aŋ",       "aŋ-grìt",    "phɛ́ɛ yaa",     "sǔai",        "rʉ́-duu",
                            "mâi bpen rai", "khǐao",    "phɛ̂ɛt",      "sǔun",         "nʉ̀ai",        "khɔ̂i",
-                           "reo",          "hǐu",      "dooi",       "khui"};
+                           "reo",          "hǐu",      "dooi",       "khui",         "phleeŋ",      "draa-mâa",
+                           "bpràp",        "dtrùat",   "khwǎa",      "thrít-sà-dii", "ɔ̀ɔk"};
     for (const auto* text : valid) EXPECT_EQ(joined(romanizationFaults(text, false)), "") << text;
     EXPECT_EQ(joined(romanizationFaults("phɛɛŋ jaŋ. lót dâai mái khráp?", true)), "");
     EXPECT_EQ(joined(romanizationFaults("chái, khráp!", true)), "");
@@ -46,6 +47,9 @@ TEST(Romanization, NamesEachFault) {
         {"dɔ̀ok-bua", false, "syllable \"d\u0254\u0300ok\" has the vowel \"\u0254o\", which the course romanization does not write"},
         {"miia", false, "has the vowel \"iia\""},
         {"sawat", false, "has the vowel \"awa\""},
+        {"tâi-din", false, "syllable \"ta\u0302i\" begins with \"t\", not an initial of the course romanization"},
+        {"kráp", false, "begins with \"kr\""},
+        {"lóf", false, "syllable \"lo\u0301f\" ends with \"f\", not a final of the course romanization"},
         {"khráp?", false, "\"?\" (U+003F)"},
         {"mái ?", true, "has punctuation that follows no word"},
         {"a.b", true, "has punctuation inside the word \"a.b\""},
