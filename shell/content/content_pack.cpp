@@ -9,6 +9,9 @@
 #include <atomic>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <mutex>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -55,10 +58,10 @@ std::vector<unsigned char> compress(const std::vector<unsigned char>& data, int 
     return out;
 }
 
-std::vector<unsigned char> compressCached(const std::vector<unsigned char>& data, int quality,
+std::vector<unsigned char> compressCached(const std::vector<unsigned char>& data, const std::string& digest, int quality,
                                           const std::filesystem::path& cacheDirectory) {
     if (cacheDirectory.empty()) return compress(data, quality);
-    const auto cached = cacheDirectory / (sha256Hex(data) + "-q" + std::to_string(quality) + ".br");
+    const auto cached = cacheDirectory / (digest + "-q" + std::to_string(quality) + ".br");
     if (std::filesystem::exists(cached)) return readFile(cached);
     auto compressed = compress(data, quality);
     writeFile(cached, compressed);
@@ -92,20 +95,39 @@ PackedContent packContent(std::vector<PackInput> inputs, const std::filesystem::
     }
     if (!cacheDirectory.empty()) std::filesystem::create_directories(cacheDirectory);
 
-    // Largest first, so two workers finish at about the same time.
-    std::vector<std::size_t> order(inputs.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::ranges::sort(order, std::greater{}, [&](std::size_t i) { return inputs[i].data.size(); });
+    // Identical files (the course databases of every locale that falls back to English) are
+    // compressed once and stored once; their entries share one place in the blob.
+    struct Distinct {
+        std::size_t input;
+        std::string digest;
+        int quality;
+        std::vector<unsigned char> compressed;
+        std::optional<std::uint64_t> offset;
+    };
+    std::vector<Distinct> distinct;
+    std::vector<std::size_t> distinctOf(inputs.size());
+    std::map<std::pair<std::string, int>, std::size_t> seen;
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        auto digest = sha256Hex(inputs[i].data);
+        const int quality = brotliQualityFor(inputs[i].key);
+        const auto [at, added] = seen.try_emplace({digest, quality}, distinct.size());
+        if (added) distinct.push_back({i, std::move(digest), quality, {}, {}});
+        distinctOf[i] = at->second;
+    }
 
-    std::vector<std::vector<unsigned char>> compressed(inputs.size());
+    // Largest first, so two workers finish at about the same time.
+    std::vector<std::size_t> order(distinct.size());
+    for (std::size_t n = 0; n < order.size(); ++n) order[n] = n;
+    std::ranges::sort(order, std::greater{}, [&](std::size_t n) { return inputs[distinct[n].input].data.size(); });
+
     std::atomic<std::size_t> next{0};
     std::exception_ptr failure;
     std::mutex failureLock;
     auto work = [&] {
         for (std::size_t n; (n = next.fetch_add(1)) < order.size();) {
-            const std::size_t i = order[n];
+            auto& item = distinct[order[n]];
             try {
-                compressed[i] = compressCached(inputs[i].data, brotliQualityFor(inputs[i].key), cacheDirectory);
+                item.compressed = compressCached(inputs[item.input].data, item.digest, item.quality, cacheDirectory);
             } catch (...) {
                 std::lock_guard lock(failureLock);
                 failure = std::current_exception();
@@ -119,11 +141,15 @@ PackedContent packContent(std::vector<PackInput> inputs, const std::filesystem::
 
     PackedContent packed;
     for (std::size_t i = 0; i < inputs.size(); ++i) {
-        // 16-byte alignment keeps every entry's start predictable for the decoder.
-        while (packed.blob.size() % 16 != 0) packed.blob.push_back(0);
-        packed.entries.push_back({inputs[i].key, packed.blob.size(), static_cast<std::uint32_t>(compressed[i].size()),
+        auto& item = distinct[distinctOf[i]];
+        if (!item.offset) {
+            // 16-byte alignment keeps every entry's start predictable for the decoder.
+            while (packed.blob.size() % 16 != 0) packed.blob.push_back(0);
+            item.offset = packed.blob.size();
+            packed.blob.insert(packed.blob.end(), item.compressed.begin(), item.compressed.end());
+        }
+        packed.entries.push_back({inputs[i].key, *item.offset, static_cast<std::uint32_t>(item.compressed.size()),
                                   static_cast<std::uint32_t>(inputs[i].data.size())});
-        packed.blob.insert(packed.blob.end(), compressed[i].begin(), compressed[i].end());
     }
 
     std::size_t slotCount = 1;

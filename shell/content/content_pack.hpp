@@ -28,8 +28,8 @@ struct PackInput {
 // Brotli quality for a file: high for text, low for data that is already compressed.
 int brotliQualityFor(const std::string& key);
 
-// Compresses and lays out the table. `cacheDirectory`, when not empty, keeps compressed
-// results keyed by content digest so unchanged files are not compressed again.
+// Compresses and lays out the table; identical files are stored once. `cacheDirectory`, when not
+// empty, keeps compressed results keyed by content digest so unchanged files are not compressed again.
 PackedContent packContent(std::vector<PackInput> inputs, const std::filesystem::path& cacheDirectory = {},
                           unsigned threads = 2);
 

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <random>
 
 using namespace orvana;
@@ -49,6 +52,32 @@ TEST(ContentPack, OutputIsReproducibleAndRejectsDuplicates) {
     EXPECT_EQ(generatedIndexSource(packContent(a)), generatedIndexSource(packContent(b)));
     EXPECT_EQ(packContent(a).blob, packContent(b).blob);
     EXPECT_THROW(packContent({{"/a", bytes("1")}, {"/a", bytes("2")}}), std::runtime_error);
+}
+
+TEST(ContentPack, StoresIdenticalFilesOnceAndServesEachUnderItsOwnKey) {
+    std::mt19937 random(11);
+    std::vector<unsigned char> database(20000);
+    for (auto& byte : database) byte = static_cast<unsigned char>(random());
+    std::vector<PackInput> inputs;
+    for (const auto* locale : {"en", "fr", "de-DE", "it-IT"}) inputs.push_back({std::string("/db/") + locale + ".db", database});
+    inputs.push_back({"/db/ja-JP.db", bytes("other")});
+
+    // With a cache and several workers, identical files once raced to write the same cache file.
+    const auto cache = std::filesystem::temp_directory_path() / ("orvana-pack-cache-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(cache);
+    const PackedContent packed = packContent(inputs, cache, 4);
+    const PackedContent single = packContent({inputs.front(), inputs.back()});
+    std::filesystem::remove_all(cache);
+
+    EXPECT_EQ(packed.blob.size(), single.blob.size());
+    std::vector<ContentEntry> entries;
+    for (const auto& e : packed.entries) entries.push_back({e.key.c_str(), static_cast<std::uint32_t>(e.key.size()), e.offset, e.size, e.rawSize});
+    const ContentTable table(entries, packed.slots, packed.blob.data());
+    for (const auto& input : inputs) {
+        const ContentEntry* entry = table.find(input.key);
+        ASSERT_NE(entry, nullptr) << input.key;
+        EXPECT_EQ(table.read(*entry), input.data) << input.key;
+    }
 }
 
 TEST(ContentPack, QualityFollowsTheKindOfFile) {
