@@ -223,8 +223,10 @@ export class App {
     return this.execute<string>(`return Object.keys(localStorage).find((k) => k.startsWith('orvana-user-profile:'))?.slice('orvana-user-profile:'.length) ?? ''`);
   }
 
-  click(selector: string): Promise<void> {
-    return this.session.click(selector);
+  /** Clicks the element once it is there: a screen may still be rendering after its address changed. */
+  async click(selector: string): Promise<void> {
+    await this.waitForScript(`return !!document.querySelector(${JSON.stringify(selector)})`);
+    await this.session.click(selector);
   }
 
   screenshot(): Promise<Buffer> {
