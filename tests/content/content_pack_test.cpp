@@ -14,6 +14,15 @@ namespace {
 
 std::vector<unsigned char> bytes(const std::string& s) { return {s.begin(), s.end()}; }
 
+// The entries as the generated index lays them out; they point into `packed`, which must outlive them.
+std::vector<ContentEntry> entriesOf(const PackedContent& packed) {
+    std::vector<ContentEntry> entries;
+    for (const auto& e : packed.entries) {
+        entries.push_back({e.key.c_str(), static_cast<std::uint32_t>(e.key.size()), e.offset, e.size, e.rawSize});
+    }
+    return entries;
+}
+
 }  // namespace
 
 TEST(ContentPack, RoundTripsEveryEntryByExactKey) {
@@ -29,8 +38,7 @@ TEST(ContentPack, RoundTripsEveryEntryByExactKey) {
     const auto expected = inputs;
 
     const PackedContent packed = packContent(inputs, {}, 2);
-    std::vector<ContentEntry> entries;
-    for (const auto& e : packed.entries) entries.push_back({e.key.c_str(), static_cast<std::uint32_t>(e.key.size()), e.offset, e.size, e.rawSize});
+    const auto entries = entriesOf(packed);
     const ContentTable table(entries, packed.slots, packed.blob.data());
 
     ASSERT_EQ(table.size(), expected.size());
@@ -70,8 +78,7 @@ TEST(ContentPack, StoresIdenticalFilesOnceAndServesEachUnderItsOwnKey) {
     std::filesystem::remove_all(cache);
 
     EXPECT_EQ(packed.blob.size(), single.blob.size());
-    std::vector<ContentEntry> entries;
-    for (const auto& e : packed.entries) entries.push_back({e.key.c_str(), static_cast<std::uint32_t>(e.key.size()), e.offset, e.size, e.rawSize});
+    const auto entries = entriesOf(packed);
     const ContentTable table(entries, packed.slots, packed.blob.data());
     for (const auto& input : inputs) {
         const ContentEntry* entry = table.find(input.key);
