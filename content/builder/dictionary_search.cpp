@@ -40,8 +40,9 @@ bool hasCodePointIn(std::string_view text, std::initializer_list<std::pair<gunic
 
 std::optional<SearchStatement> searchStatement(std::string_view query) {
     const std::string t = normalizeSearchText(query);
-    if (t.empty()) return std::nullopt;
     const std::string r = compactSearchText(t);
+    // Spaces and punctuation alone would match nearly everything through LIKE.
+    if (r.empty()) return std::nullopt;
 
     std::vector<std::string> selects{"SELECT rowid FROM entries WHERE word_norm = ?"};
     std::vector<std::string> values{t};
@@ -50,10 +51,10 @@ std::optional<SearchStatement> searchStatement(std::string_view query) {
             "SELECT rowid FROM entries WHERE word_norm LIKE ? ESCAPE '\\' OR roman_norm LIKE ? ESCAPE '\\' "
             "OR compact_norm LIKE ? ESCAPE '\\' OR prose_norm LIKE ? ESCAPE '\\'");
         const std::string anywhere = "%" + escapeLike(t) + "%";
-        values.insert(values.end(), {anywhere, anywhere, "%" + escapeLike(r.empty() ? t : r) + "%", anywhere});
+        values.insert(values.end(), {anywhere, anywhere, "%" + escapeLike(r) + "%", anywhere});
     } else {
         selects.push_back("SELECT rowid FROM headwords WHERE headwords MATCH ?");
-        const bool compactToo = !r.empty() && r != t && length(r) >= 3;
+        const bool compactToo = r != t && length(r) >= 3;
         values.push_back(quoteFts(t) + (compactToo ? " OR " + quoteFts(r) : ""));
         // Thai queries search headwords only; definitions are in the learner's language.
         if (!hasCodePointIn(t, {{0x0E00, 0x0E7F}})) {

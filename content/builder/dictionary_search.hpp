@@ -15,7 +15,7 @@ struct SearchStatement {
     std::vector<std::string> values;  // bound to the "?" in order
 };
 
-// None when the query normalises to empty.
+// None when the query is only spaces and punctuation.
 std::optional<SearchStatement> searchStatement(std::string_view query);
 
 }  // namespace orvana::content
