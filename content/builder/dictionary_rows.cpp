@@ -2,8 +2,7 @@
 
 #include "build_files.hpp"
 #include "search_text.hpp"
-
-#include <glib.h>
+#include "text_rules.hpp"
 
 #include <algorithm>
 #include <map>
@@ -12,10 +11,6 @@
 namespace orvana::content {
 
 namespace {
-
-struct GFreeDeleter {
-    void operator()(void* pointer) const { g_free(pointer); }
-};
 
 // Senses with these tags are left out of the short gloss when the entry has others: a word met
 // in running text is most likely meant in its everyday sense.
@@ -109,6 +104,17 @@ Json payloadOf(const SourceEntry& entry, const std::string& id) {
     return payload;
 }
 
+// The tone a syllable's accent marks; no accent is the mid tone.
+std::string toneOf(const std::string& syllable) {
+    const std::string decomposed = normalized(syllable, G_NORMALIZE_NFD);
+    const std::pair<const char*, const char*> accents[] = {
+        {"\u0300", "low"}, {"\u0301", "high"}, {"\u0302", "falling"}, {"\u030C", "rising"}};
+    for (const auto& [accent, tone] : accents) {
+        if (decomposed.find(accent) != std::string::npos) return tone;
+    }
+    return "mid";
+}
+
 }  // namespace
 
 std::string entryId(std::string_view word, std::string_view partOfSpeech) {
@@ -118,23 +124,11 @@ std::string entryId(std::string_view word, std::string_view partOfSpeech) {
 
 std::string syllableTones(std::string_view romanization) {
     std::vector<std::string> tones;
-    std::string syllable;
-    const auto add = [&] {
-        if (syllable.empty()) return;
-        const std::string decomposed = std::unique_ptr<gchar, GFreeDeleter>(
-            g_utf8_normalize(syllable.data(), static_cast<gssize>(syllable.size()), G_NORMALIZE_NFD)).get();
-        const auto has = [&](const char* accent) { return decomposed.find(accent) != std::string::npos; };
-        tones.push_back(has("\u0300") ? "low" : has("\u0301") ? "high" : has("\u0302") ? "falling" : has("\u030C") ? "rising" : "mid");
-        syllable.clear();
-    };
-    for (const char c : romanization) {
-        if (c == '-' || c == ' ') {
-            add();
-        } else {
-            syllable += c;
+    for (const auto& word : split(romanization, ' ')) {
+        for (const auto& syllable : split(word, '-')) {
+            if (!syllable.empty()) tones.push_back(toneOf(syllable));
         }
     }
-    add();
     return joined(tones, "-");
 }
 

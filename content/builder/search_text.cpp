@@ -1,31 +1,16 @@
 #include "search_text.hpp"
 
-#include <glib.h>
+#include "text_rules.hpp"
 
 #include <algorithm>
-#include <memory>
 
 namespace orvana::content {
 
 namespace {
 
-struct GFreeDeleter {
-    void operator()(void* pointer) const { g_free(pointer); }
-};
-
-std::u32string codePoints(std::string_view text) {
-    glong count = 0;
-    std::unique_ptr<gunichar, GFreeDeleter> decoded(
-        g_utf8_to_ucs4_fast(text.data(), static_cast<glong>(text.size()), &count));
-    return {decoded.get(), decoded.get() + count};
-}
-
-std::string utf8(const std::u32string& points) {
+std::string utf8Text(const std::u32string& points) {
     std::string out;
-    for (const auto c : points) {
-        gchar buffer[8];
-        out.append(buffer, static_cast<std::size_t>(g_unichar_to_utf8(c, buffer)));
-    }
+    for (const auto c : points) out += utf8(c);
     return out;
 }
 
@@ -75,15 +60,12 @@ std::u32string lowerCase(const std::u32string& text) {
 }  // namespace
 
 std::string normalizeSearchText(std::string_view text) {
-    std::unique_ptr<gchar, GFreeDeleter> decomposed(
-        g_utf8_normalize(text.data(), static_cast<gssize>(text.size()), G_NORMALIZE_NFKD));
-    if (!decomposed) return "";
-    std::u32string points = codePoints(decomposed.get());
+    std::u32string points = codePoints(normalized(text, G_NORMALIZE_NFKD));
     std::erase_if(points, [](char32_t c) { return c >= 0x0300 && c <= 0x036F; });
     points = lowerCase(points);
     const auto first = std::find_if_not(points.begin(), points.end(), isJsSpace);
     const auto last = std::find_if_not(points.rbegin(), points.rend(), isJsSpace).base();
-    return first < last ? utf8({first, last}) : "";
+    return first < last ? utf8Text({first, last}) : "";
 }
 
 std::vector<std::string> spaceSeparatedPieces(std::string_view normalized) {
@@ -93,7 +75,7 @@ std::vector<std::string> spaceSeparatedPieces(std::string_view normalized) {
         if (!isJsSpace(c)) {
             piece += c;
         } else if (!piece.empty()) {
-            pieces.push_back(utf8(piece));
+            pieces.push_back(utf8Text(piece));
             piece.clear();
         }
     }
@@ -103,7 +85,7 @@ std::vector<std::string> spaceSeparatedPieces(std::string_view normalized) {
 std::string compactSearchText(std::string_view normalized) {
     std::u32string points = codePoints(normalized);
     std::erase_if(points, isSeparator);
-    return utf8(points);
+    return utf8Text(points);
 }
 
 }  // namespace orvana::content

@@ -1,20 +1,11 @@
 #include "text_rules.hpp"
 
-#include <glib.h>
-
 #include <algorithm>
 #include <cctype>
 #include <memory>
 
 namespace orvana::content {
 
-namespace {
-
-struct GFreeDeleter {
-    void operator()(void* pointer) const { g_free(pointer); }
-};
-
-// Callers pass text that nlohmann already validated as UTF-8.
 std::u32string codePoints(std::string_view text) {
     glong count = 0;
     std::unique_ptr<gunichar, GFreeDeleter> decoded(
@@ -32,6 +23,8 @@ std::string utf8(char32_t c) {
     const auto length = g_unichar_to_utf8(c, buffer);
     return {buffer, static_cast<std::size_t>(length)};
 }
+
+namespace {
 
 bool isThai(char32_t c) { return c >= 0x0E00 && c <= 0x0E7F; }
 
