@@ -112,6 +112,7 @@ export interface ContentManifest {
     out += "  fingerprint: " + Json(courseVersion + "-" + (dictionary ? dictionary->version : "none")).dump() + ",\n";
     out += "  lessonIds: " + lessonIds.dump() + ",\n";
     out += "  curriculum: " + indented(curriculum) + ",\n";
+    out += "  // The full dictionary database serves the builder's tests and benchmarks, not the app.\n";
     out += "  dictionary: {},\n";
     out += "  dictionarySearch: " + indented(search) + ",\n";
     out += "  dictionaryDetails: " + indented(details) + ",\n};\n";
