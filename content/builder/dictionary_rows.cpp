@@ -4,6 +4,8 @@
 #include "search_text.hpp"
 #include "text_rules.hpp"
 
+#include <glib.h>
+
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -18,7 +20,9 @@ constexpr std::array<std::string_view, 8> kMarkedTags{"dated",    "literary", "r
                                                       "regional", "slang",    "vulgar", "derogatory"};
 
 std::string folded(const std::string& text) {
-    return std::unique_ptr<gchar, GFreeDeleter>(g_utf8_casefold(text.c_str(), static_cast<gssize>(text.size()))).get();
+    const std::unique_ptr<gchar, decltype(&g_free)> result(g_utf8_casefold(text.c_str(), static_cast<gssize>(text.size())),
+                                                           g_free);
+    return result.get();
 }
 
 // The texts in order, leaving out any equal to an earlier one apart from letter case.
@@ -106,7 +110,7 @@ Json payloadOf(const SourceEntry& entry, const std::string& id) {
 
 // The tone a syllable's accent marks; no accent is the mid tone.
 std::string toneOf(const std::string& syllable) {
-    const std::string decomposed = normalized(syllable, G_NORMALIZE_NFD);
+    const std::string decomposed = nfd(syllable);
     const std::pair<const char*, const char*> accents[] = {
         {"\u0300", "low"}, {"\u0301", "high"}, {"\u0302", "falling"}, {"\u030C", "rising"}};
     for (const auto& [accent, tone] : accents) {

@@ -2,17 +2,14 @@
 
 #include "text_rules.hpp"
 
+#include <glib.h>
+
 #include <algorithm>
+#include <memory>
 
 namespace orvana::content {
 
 namespace {
-
-std::string utf8Text(const std::u32string& points) {
-    std::string out;
-    for (const auto c : points) out += utf8(c);
-    return out;
-}
 
 // What JavaScript's \s and String.prototype.trim count as white space.
 bool isJsSpace(char32_t c) {
@@ -60,12 +57,14 @@ std::u32string lowerCase(const std::u32string& text) {
 }  // namespace
 
 std::string normalizeSearchText(std::string_view text) {
-    std::u32string points = codePoints(normalized(text, G_NORMALIZE_NFKD));
+    const std::unique_ptr<gchar, decltype(&g_free)> decomposed(
+        g_utf8_normalize(text.data(), static_cast<gssize>(text.size()), G_NORMALIZE_NFKD), g_free);
+    std::u32string points = codePoints(decomposed ? decomposed.get() : "");
     std::erase_if(points, [](char32_t c) { return c >= 0x0300 && c <= 0x036F; });
     points = lowerCase(points);
     const auto first = std::find_if_not(points.begin(), points.end(), isJsSpace);
     const auto last = std::find_if_not(points.rbegin(), points.rend(), isJsSpace).base();
-    return first < last ? utf8Text({first, last}) : "";
+    return first < last ? utf8({first, last}) : "";
 }
 
 std::vector<std::string> spaceSeparatedPieces(std::string_view normalized) {
@@ -75,7 +74,7 @@ std::vector<std::string> spaceSeparatedPieces(std::string_view normalized) {
         if (!isJsSpace(c)) {
             piece += c;
         } else if (!piece.empty()) {
-            pieces.push_back(utf8Text(piece));
+            pieces.push_back(utf8(piece));
             piece.clear();
         }
     }
@@ -85,7 +84,7 @@ std::vector<std::string> spaceSeparatedPieces(std::string_view normalized) {
 std::string compactSearchText(std::string_view normalized) {
     std::u32string points = codePoints(normalized);
     std::erase_if(points, isSeparator);
-    return utf8Text(points);
+    return utf8(points);
 }
 
 }  // namespace orvana::content

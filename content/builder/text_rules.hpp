@@ -1,26 +1,22 @@
 #pragma once
 
-#include <glib.h>
-
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace orvana::content {
 
-struct GFreeDeleter {
-    void operator()(void* pointer) const { g_free(pointer); }
-};
-
-// Unicode over UTF-8 text that nlohmann already validated.
-std::u32string codePoints(std::string_view text);
-std::string normalized(std::string_view text, GNormalizeMode mode);  // "" for invalid input
-std::string utf8(char32_t c);
-
 // Text hygiene shared by every field. Each check returns a description of the first fault, or "" when clean.
 std::string hygieneFault(std::string_view text);
 std::string untrimmedFault(std::string_view text);
 
+// Callers pass text that nlohmann already validated as UTF-8.
+std::u32string codePoints(std::string_view text);
+std::string utf8(char32_t c);
+std::string utf8(std::u32string_view text);
+std::string nfd(std::string_view text);
+
+bool isThai(char32_t c);
 bool isNfc(std::string_view text);
 bool containsThai(std::string_view text);
 
