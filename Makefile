@@ -57,7 +57,7 @@ native: $(NATIVE)/CMakeCache.txt web
 # dictionary database stays in build/content: the app reads the search rows and detail buckets.
 web: $(NATIVE)/CMakeCache.txt npm-deps $(FONTS)/fonts.css
 	cmake --build $(NATIVE) --target orvana-content-builder -j$(JOBS)
-	$(NATIVE)/orvana-content-builder --require-complete --dictionary content/dictionary \
+	$(NATIVE)/orvana-content-builder --require-complete --require-dictionary-complete --dictionary content/dictionary \
 		content/course/lessons $(CONTENT) $(BUILD)/generated
 	npx vite build --logLevel warn
 	mkdir -p $(WEB)/assets/databases && cp $(CONTENT)/ov-curriculum-*.db $(WEB)/assets/databases/
