@@ -1,7 +1,7 @@
 import { defineConfig } from 'vite';
 import react from '@vitejs/plugin-react';
 import { fileURLToPath } from 'node:url';
-import { loadBuildConfig } from './app/config/loadBuildConfig';
+import { loadBuildConfig } from './base/config/loadBuildConfig';
 import { inlinePrePaint } from './app/boot/prePaintPlugin';
 
 const generated = fileURLToPath(new URL('./build/generated', import.meta.url));

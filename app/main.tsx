@@ -5,10 +5,10 @@ import { App } from './App';
 import { startAppearanceService } from './appearance/appearance';
 import { installAutofillGuard } from './boot/autofill';
 import { installErrorFilters } from './boot/errorFilters';
-import { startLanguageService } from './i18n/strings';
+import { startLanguageService } from '../base/i18n/strings';
 import { startSessionService } from './session/session';
 import { registeredLearnerDuties, startBackgroundDuties } from './shell/backgroundDuties';
-import { connectivity } from './shell/connectivity';
+import { connectivity } from '../base/shell/connectivity';
 import { startDesktopIntegration } from '../utils/desktopShell';
 import { warmUserOfflineCache } from '../content';
 

@@ -1,4 +1,4 @@
-import { BUILD_CONFIG, type BuildConfig } from '../app/config/buildConfig';
+import { BUILD_CONFIG, type BuildConfig } from '../base/config/buildConfig';
 import { createFirebaseTransport } from './firebaseTransport';
 import type { ModelAnswer, ModelRequest, ModelStream } from './modelRequest';
 import { NO_MODEL_TRANSPORT } from './noModelTransport';

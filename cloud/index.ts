@@ -2,7 +2,7 @@
  * The one door to cloud services. Screens and services import from here only; which back end
  * answers (the local one, or Firebase when the build configures a project) is decided at build time.
  */
-import { BUILD_CONFIG } from '../app/config/buildConfig';
+import { BUILD_CONFIG } from '../base/config/buildConfig';
 import type { CloudServices } from './contract';
 
 let services: Promise<CloudServices> | null = null;

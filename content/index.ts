@@ -1,6 +1,6 @@
 // The content access layer: every read of course or dictionary content goes through here.
 import { CONTENT_MANIFEST } from '@generated/contentManifest';
-import { BUILD_CONFIG } from '../app/config/buildConfig';
+import { BUILD_CONFIG } from '../base/config/buildConfig';
 import { createAssetLoader, openCacheStorage } from './assetLoader';
 import { createContentClient } from './contentClient';
 

@@ -1,7 +1,7 @@
 // The application's catalog service: the built-in summary, the course databases through the
 // content layer, and the locale of the selected interface language.
 import { CATALOG_SUMMARY } from '@generated/catalogSummary';
-import { startLanguageService } from '../app/i18n/strings';
+import { startLanguageService } from '../base/i18n/strings';
 import { queryContent } from '../content';
 import { catalogService, setCatalogService } from './catalogHooks';
 import { createCatalogService, type CatalogService } from './catalogService';

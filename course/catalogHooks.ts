@@ -1,6 +1,6 @@
 // How screens attach to the catalog service: a plain hook, a hydrating one, and the lesson route.
 import { useEffect, useState, useSyncExternalStore } from 'react';
-import { useStrings } from '../app/i18n/strings';
+import { useStrings } from '../base/i18n/strings';
 import type { CatalogUnit } from './catalogUnits';
 import type { CatalogService, CatalogState } from './catalogService';
 import type { Lesson } from './lesson';

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { LANGUAGES } from '../app/i18n/registry';
+import { LANGUAGES } from '../base/i18n/registry';
 import { summaryUnits, type CatalogSummaryRecord } from './catalogUnits';
 import { UNITS } from './units';
 

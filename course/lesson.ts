@@ -1,7 +1,7 @@
 // The in-memory lesson: every lesson source (course database, name lesson, review lesson,
 // personal lessons) becomes this model before any screen sees it.
 import type { ContentSummary } from '@generated/catalogSummary';
-import { pickLocalizedValue, type LocalizedText } from '../app/i18n/pickLocalized';
+import { pickLocalizedValue, type LocalizedText } from '../base/i18n/pickLocalized';
 
 export type { ContentSummary, LocalizedText };
 

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { LANGUAGES } from '../app/i18n/registry';
+import { LANGUAGES } from '../base/i18n/registry';
 import { localizedText } from './lesson';
 import { buildNameLesson, buildReviewLesson, REVIEW_LESSON_TITLE, thaiNameOf } from './specialLessons';
 

@@ -1,5 +1,5 @@
 // Word audio: one recording per Thai text, stored under a name derived from its code points.
-import { BUILD_CONFIG } from '../app/config/buildConfig';
+import { BUILD_CONFIG } from '../base/config/buildConfig';
 import { downloadUrl } from '../cloud/storagePaths';
 
 const STORAGE_DOWNLOAD_ORIGIN = 'https://firebasestorage.googleapis.com';

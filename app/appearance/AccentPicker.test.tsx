@@ -6,7 +6,7 @@ import { createLearnerDocument, getCloud, learnerRef, weekId } from '../../cloud
 import { followLearnerPoints, pointsState } from '../../community/points';
 import { sounds } from '../../practice/audio';
 import { useTestRoot } from '../../utils/testing/testRoot';
-import { startLanguageService } from '../i18n/strings';
+import { startLanguageService } from '../../base/i18n/strings';
 import { AccentPicker } from './AccentPicker';
 import { startAppearanceService } from './appearance';
 

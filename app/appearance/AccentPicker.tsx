@@ -1,12 +1,12 @@
 import { useRef, useState } from 'react';
 import { usePointsState } from '../../community/points';
 import { sounds } from '../../practice/audio';
-import { useStrings } from '../i18n/strings';
+import { useStrings } from '../../base/i18n/strings';
 import { ACCENT_THEMES, DEFAULT_UNLOCKED_ACCENTS, type AccentId, type AccentTheme } from './accents';
 import { unlockAccent, type AccentUnlock, type UnlockResult } from './accentUnlock';
 import styles from './AccentPicker.module.css';
 import { useAppearance } from './appearance';
-import { Icon } from './Icon';
+import { Icon } from '../../base/ui/Icon';
 
 /**
  * The accent grid. Unlocked accents are chosen with a press; a locked one asks to be bought with

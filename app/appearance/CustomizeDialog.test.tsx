@@ -6,7 +6,7 @@ import { createLearnerDocument, getCloud } from '../../cloud';
 import { followLearnerPoints, pointsState } from '../../community/points';
 import { isSoundMuted, sounds } from '../../practice/audio';
 import { click, useTestRoot } from '../../utils/testing/testRoot';
-import { startLanguageService } from '../i18n/strings';
+import { startLanguageService } from '../../base/i18n/strings';
 import { startAppearanceService } from './appearance';
 import { CustomizeDialog } from './CustomizeDialog';
 

@@ -1,13 +1,13 @@
 import type { ReactNode } from 'react';
 import { sounds, toggleSoundMuted } from '../../practice/audio';
 import { useSoundMuted } from '../../practice/audio/audioHooks';
-import { useStrings } from '../i18n/strings';
-import { DialogPanel } from '../ui/DialogPanel';
+import { useStrings } from '../../base/i18n/strings';
+import { DialogPanel } from '../../base/ui/DialogPanel';
 import { AccentPicker } from './AccentPicker';
 import type { AccentUnlock } from './accentUnlock';
 import { useAppearance } from './appearance';
 import styles from './CustomizeDialog.module.css';
-import { Icon } from './Icon';
+import { Icon } from '../../base/ui/Icon';
 
 interface Props {
   onClose: () => void;

@@ -1,5 +1,5 @@
 import { useSyncExternalStore } from 'react';
-import { settings } from '../settings/settingsStore';
+import { settings } from '../../base/settings/settingsStore';
 import { createAppearanceService, type AppearanceService } from './appearanceService';
 
 let service: AppearanceService | null = null;

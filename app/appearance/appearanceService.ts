@@ -1,5 +1,5 @@
-import { SETTINGS_KEYS } from '../settings/keys';
-import type { SettingsStore } from '../settings/settingsStore';
+import { SETTINGS_KEYS } from '../../base/settings/keys';
+import type { SettingsStore } from '../../base/settings/settingsStore';
 import { DEFAULT_ACCENT, isAccentId, type AccentId } from './accents';
 import { applyAppearance, resolvedDarkMode, THEME_MODES, type Appearance, type ThemeMode } from './tokens';
 

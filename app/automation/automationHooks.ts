@@ -7,7 +7,7 @@ import { openIndexedDbPool } from '../../content/worker/filePool';
 import { startCatalogService } from '../../course/catalog';
 import { normalizeLesson } from '../../course/normalizeLesson';
 import { openCustomize } from '../frame/overlays';
-import { startLanguageService } from '../i18n/strings';
+import { startLanguageService } from '../../base/i18n/strings';
 import { startSessionService } from '../session/session';
 
 /** The files in the content file pool, with their sizes. */

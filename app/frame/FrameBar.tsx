@@ -1,5 +1,5 @@
-import { Icon } from '../appearance/Icon';
-import { useStrings } from '../i18n/strings';
+import { Icon } from '../../base/ui/Icon';
+import { useStrings } from '../../base/i18n/strings';
 import { Avatar } from '../profile/Avatar';
 import { preferredName } from '../profile/userProfile';
 import { startSessionService, useSession } from '../session/session';

@@ -1,5 +1,5 @@
 import { useLocation, useNavigate } from 'react-router';
-import { useStrings } from '../i18n/strings';
+import { useStrings } from '../../base/i18n/strings';
 import { PATHS } from '../routes/routeTable';
 import styles from './Frame.module.css';
 import { FrameBar } from './FrameBar';

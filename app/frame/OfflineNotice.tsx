@@ -1,6 +1,6 @@
-import { Icon } from '../appearance/Icon';
-import { useStrings } from '../i18n/strings';
-import { shellService, useShellState } from '../shell/shellState';
+import { Icon } from '../../base/ui/Icon';
+import { useStrings } from '../../base/i18n/strings';
+import { shellService, useShellState } from '../../base/shell/shellState';
 import styles from './OfflineNotice.module.css';
 
 /** Shown when a screen asked for the network while offline; closes on dismiss or when the device is back online. */

@@ -1,8 +1,8 @@
 import { useEffect, useState } from 'react';
 import { readCounts, resetReadCounts, UNSCOPED } from '../../cloud';
-import { useStrings } from '../i18n/strings';
-import { SETTINGS_KEYS } from '../settings/keys';
-import { settings } from '../settings/settingsStore';
+import { useStrings } from '../../base/i18n/strings';
+import { SETTINGS_KEYS } from '../../base/settings/keys';
+import { settings } from '../../base/settings/settingsStore';
 import styles from './ReadCounter.module.css';
 
 /** The five read scopes with the most reads, "unscoped" left out. */

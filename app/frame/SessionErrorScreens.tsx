@@ -1,6 +1,6 @@
 import { useState } from 'react';
 import { useNavigate } from 'react-router';
-import { useStrings } from '../i18n/strings';
+import { useStrings } from '../../base/i18n/strings';
 import { PATHS } from '../routes/routeTable';
 import { startSessionService } from '../session/session';
 import styles from './Frame.module.css';

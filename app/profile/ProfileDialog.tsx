@@ -1,8 +1,8 @@
 import { useEffect, useRef, useState } from 'react';
 import { getCloud, weekId } from '../../cloud';
 import { currentWeekPoints, usePointsState } from '../../community/points/pointsState';
-import { Icon } from '../appearance/Icon';
-import { useStrings } from '../i18n/strings';
+import { Icon } from '../../base/ui/Icon';
+import { useStrings } from '../../base/i18n/strings';
 import { useSession, startSessionService } from '../session/session';
 import { avatarChoices, learnerAvatar } from './avatars';
 import { AvatarPicture } from './Avatar';

@@ -1,10 +1,10 @@
 import { useState } from 'react';
 import { isModelConfigured } from '../../assistant';
-import { Icon } from '../appearance/Icon';
+import { Icon } from '../../base/ui/Icon';
 import { closeProfile } from '../frame/overlays';
-import { useLanguage, useStrings } from '../i18n/strings';
+import { useLanguage, useStrings } from '../../base/i18n/strings';
 import { startSessionService } from '../session/session';
-import { requireOnline } from '../shell/shellState';
+import { requireOnline } from '../../base/shell/shellState';
 import { DialogFrame } from './DialogFrame';
 import { followUpQuestions, synthesizeContext, thaiNames, transcribe, type FollowUpQuestion } from './profileAssistant';
 import { hasProfileChanges, profileChanges, splitThaiName, type EditableProfile } from './profileEdits';

@@ -1,8 +1,8 @@
 // The application's profile service, on the app's cloud and this device's settings.
 import { getCloud } from '../../cloud';
 import { isDesktopShell } from '../../utils/desktopShell';
-import { connectivity } from '../shell/connectivity';
-import { settings } from '../settings/settingsStore';
+import { connectivity } from '../../base/shell/connectivity';
+import { settings } from '../../base/settings/settingsStore';
 import { createUserProfileService, type DeviceInfo, type UserProfileService } from './userProfileService';
 
 function operatingSystem(userAgent: string): string | undefined {

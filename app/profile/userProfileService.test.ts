@@ -3,7 +3,7 @@ import { describe, expect, it } from 'vitest';
 import { COLLECTIONS, collection, learnerRef, type CloudServices, type CloudUser, type DocumentData } from '../../cloud';
 import { CloudError } from '../../cloud/errors';
 import { useFreshLocalServices } from '../../cloud/testing/localServices';
-import { createSettingsStore, memoryArea } from '../settings/settingsStore';
+import { createSettingsStore, memoryArea } from '../../base/settings/settingsStore';
 import { createUserProfileService, deletionErrorCode, exportFileName, profileCreationRecord, type UserProfileServiceOptions } from './userProfileService';
 
 const localCloud = useFreshLocalServices('profiles', { passwordIterations: 1000 });

@@ -19,7 +19,7 @@ import {
   type DocumentData,
 } from '../../cloud';
 import { errorCode } from '../../cloud/errors';
-import type { SettingsStore } from '../settings/settingsStore';
+import type { SettingsStore } from '../../base/settings/settingsStore';
 import type { PublicProfile, UserProfile } from './userProfile';
 
 const SERVER_RETRY_DELAY_MS = 350;

@@ -3,11 +3,11 @@ import { Navigate, useLocation, useNavigate } from 'react-router';
 import { ConnectionErrorScreen, ProfileErrorScreen } from '../frame/SessionErrorScreens';
 import { Splash } from '../frame/Splash';
 import { useLearnerServices } from '../frame/learnerServices';
-import { settings } from '../settings/settingsStore';
+import { settings } from '../../base/settings/settingsStore';
 import { SignInScreen } from '../session/SignInScreen';
 import { startSessionService, useSession } from '../session/session';
 import { saveProgressStep } from '../../planning/onboarding/progress';
-import { authModeQuery } from './queryParams';
+import { authModeQuery } from '../../base/routes/queryParams';
 import { anonymousDecision, authDecision, rootDecision, signedInDecision, type Decision } from './routeDecisions';
 import { matchRoute, PATHS } from './routeTable';
 

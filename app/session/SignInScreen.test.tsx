@@ -2,7 +2,7 @@
 import { act } from 'react';
 import { describe, expect, it, vi } from 'vitest';
 import { enterValue, useTestRoot } from '../../utils/testing/testRoot';
-import { startLanguageService } from '../i18n/strings';
+import { startLanguageService } from '../../base/i18n/strings';
 import { SignInScreen } from './SignInScreen';
 
 // Google sign-in runs on the cloud's account service, which this machine cannot reach.

@@ -1,10 +1,10 @@
 import { useEffect, useRef, useState, type FormEvent, type ReactNode } from 'react';
-import { Icon } from '../appearance/Icon';
-import { BUILD_CONFIG } from '../config/buildConfig';
-import { ExternalLink } from '../frame/ExternalLink';
-import { splitTagged } from '../frame/taggedText';
-import { useStrings } from '../i18n/strings';
-import type { AuthMode } from '../routes/queryParams';
+import { Icon } from '../../base/ui/Icon';
+import { BUILD_CONFIG } from '../../base/config/buildConfig';
+import { ExternalLink } from '../../base/ui/ExternalLink';
+import { splitTagged } from '../../base/i18n/taggedText';
+import { useStrings } from '../../base/i18n/strings';
+import type { AuthMode } from '../../base/routes/queryParams';
 import { useCloudCapabilities } from './cloudCapabilities';
 import { startSessionService } from './session';
 import { AppleMark, GoogleMark } from './providerMarks';

@@ -1,5 +1,5 @@
-import { userProfileKey } from '../settings/keys';
-import type { SettingsStore } from '../settings/settingsStore';
+import { userProfileKey } from '../../base/settings/keys';
+import type { SettingsStore } from '../../base/settings/settingsStore';
 import type { UserProfile } from '../profile/userProfile';
 
 const CACHE_VERSION = 1;

@@ -9,8 +9,8 @@ import { createProfileCache } from './profileCache';
 import { createSessionService, type SessionOptions, type SessionService } from './sessionService';
 import { createUserProfileService, type UserProfileService } from '../profile/userProfileService';
 import type { UserProfile } from '../profile/userProfile';
-import { SETTINGS_KEYS, userProfileKey } from '../settings/keys';
-import { createSettingsStore, memoryArea, type SettingsStore } from '../settings/settingsStore';
+import { SETTINGS_KEYS, userProfileKey } from '../../base/settings/keys';
+import { createSettingsStore, memoryArea, type SettingsStore } from '../../base/settings/settingsStore';
 
 const localCloud = useFreshLocalServices('session', { passwordIterations: 1000 });
 const sessions: SessionService[] = [];

@@ -2,8 +2,8 @@ import { LEARNER_MAP_FIELDS, type CloudServices, type CloudUser } from '../../cl
 import { CloudError } from '../../cloud/errors';
 import type { OnboardingFields, UserProfileService } from '../profile/userProfileService';
 import type { UserProfile } from '../profile/userProfile';
-import { SETTINGS_KEYS } from '../settings/keys';
-import type { SettingsStore } from '../settings/settingsStore';
+import { SETTINGS_KEYS } from '../../base/settings/keys';
+import type { SettingsStore } from '../../base/settings/settingsStore';
 import { clearFlag, readFlag, setFlag } from './authFlags';
 import { isSessionOfflineError } from './offline';
 import type { ProfileCache } from './profileCache';

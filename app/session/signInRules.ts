@@ -1,6 +1,6 @@
 // The sign-in screen's checks before an attempt and its mapping of failures to interface strings.
 import { errorCode } from '../../cloud/errors';
-import type { AuthMode } from '../routes/queryParams';
+import type { AuthMode } from '../../base/routes/queryParams';
 
 export type SignInAttempt = 'google' | 'apple' | 'email' | 'reset';
 

@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { createConnectivityService } from './connectivity';
+import { createConnectivityService } from '../../base/shell/connectivity';
 import { startBackgroundDuties } from './backgroundDuties';
 
 afterEach(() => vi.useRealTimers());

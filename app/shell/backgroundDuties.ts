@@ -1,7 +1,7 @@
 // Work the frame does for a signed-in learner without blocking them: the offline warm-up now,
 // and the duties later features register (push-token upkeep, resuming writing uploads).
 import type { WarmUpCounts } from '../../content/offlineWarmup';
-import type { ConnectivityService } from './connectivity';
+import type { ConnectivityService } from '../../base/shell/connectivity';
 
 export const WARM_UP_DELAY_MS = 10_000;
 

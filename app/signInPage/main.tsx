@@ -3,10 +3,10 @@
 import { StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
 import '../appearance/theme.css';
-import { isSupportedLanguage } from '../i18n/registry';
-import { startLanguageService } from '../i18n/strings';
-import { SETTINGS_KEYS } from '../settings/keys';
-import { createSettingsStore, memoryArea } from '../settings/settingsStore';
+import { isSupportedLanguage } from '../../base/i18n/registry';
+import { startLanguageService } from '../../base/i18n/strings';
+import { SETTINGS_KEYS } from '../../base/settings/keys';
+import { createSettingsStore, memoryArea } from '../../base/settings/settingsStore';
 import { SignInPage } from './SignInPage';
 import { readSignInPageParams } from './signInPageParams';
 

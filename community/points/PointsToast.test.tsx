@@ -1,8 +1,8 @@
 // @vitest-environment happy-dom
 import { act } from 'react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { startLanguageService } from '../../app/i18n/strings';
-import { createSettingsStore, memoryArea } from '../../app/settings/settingsStore';
+import { startLanguageService } from '../../base/i18n/strings';
+import { createSettingsStore, memoryArea } from '../../base/settings/settingsStore';
 import { useTestRoot } from '../../utils/testing/testRoot';
 import { burst, CONFETTI_GRAVITY, step } from './confetti';
 import { createPointsToasts } from './pointsToasts';

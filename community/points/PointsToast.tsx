@@ -1,5 +1,5 @@
 import { useEffect, useRef, useState, useSyncExternalStore } from 'react';
-import { useStrings } from '../../app/i18n/strings';
+import { useStrings } from '../../base/i18n/strings';
 import { burst, CONFETTI_FRAMES, step, type Particle } from './confetti';
 import styles from './PointsToast.module.css';
 import { pointsToasts, type PointsToasts } from './pointsToasts';

@@ -2,8 +2,8 @@
 import 'fake-indexeddb/auto';
 import { act } from 'react';
 import { afterAll, describe, expect, it, vi } from 'vitest';
-import { startLanguageService } from '../../app/i18n/strings';
-import { createSettingsStore, memoryArea } from '../../app/settings/settingsStore';
+import { startLanguageService } from '../../base/i18n/strings';
+import { createSettingsStore, memoryArea } from '../../base/settings/settingsStore';
 import { createLearnerDocument, getCloud } from '../../cloud';
 import { useTestRoot } from '../../utils/testing/testRoot';
 import { followLearnerPoints, learnerPointsOf, pointsState } from './pointsState';

@@ -1,6 +1,6 @@
 import { useEffect, useReducer, useSyncExternalStore } from 'react';
 import { dayKey } from '../../cloud';
-import { useStrings } from '../../app/i18n/strings';
+import { useStrings } from '../../base/i18n/strings';
 import { sounds } from '../../practice/audio';
 import { pointsToasts } from './pointsToasts';
 import { usePointsState } from './pointsState';

@@ -1,5 +1,5 @@
-import { SESSION_KEYS } from '../../app/settings/keys';
-import { sessionSettings, type SettingsStore } from '../../app/settings/settingsStore';
+import { SESSION_KEYS } from '../../base/settings/keys';
+import { sessionSettings, type SettingsStore } from '../../base/settings/settingsStore';
 import { sounds } from '../../practice/audio';
 
 export interface PointsToast {

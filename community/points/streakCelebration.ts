@@ -1,5 +1,5 @@
-import { SESSION_KEYS, SETTINGS_KEYS } from '../../app/settings/keys';
-import { sessionSettings, settings, type SettingsStore } from '../../app/settings/settingsStore';
+import { SESSION_KEYS, SETTINGS_KEYS } from '../../base/settings/keys';
+import { sessionSettings, settings, type SettingsStore } from '../../base/settings/settingsStore';
 import type { LearnerPoints } from './pointsState';
 
 /** Where the celebration keeps its state: this window's session and the device's settings. */

@@ -2,7 +2,7 @@
 import { errorCode, type CloudUser } from '../../cloud';
 import type { OnboardingFields } from '../../app/profile/userProfileService';
 import type { UserProfile } from '../../app/profile/userProfile';
-import type { SettingsStore } from '../../app/settings/settingsStore';
+import type { SettingsStore } from '../../base/settings/settingsStore';
 import { signInErrorKey, type SignInAttempt } from '../../app/session/signInRules';
 import type { OnboardingData } from './onboardingData';
 import { onboardingProfileFields, type PermissionStatus } from './onboardingProfile';

@@ -1,8 +1,8 @@
 import { describe, expect, it } from 'vitest';
 import { indexAtOffset, releaseVelocity, restingIndex } from './paceWheel';
 import { paceLabel } from './paceLabel';
-import { fillPlaceholders } from '../../app/i18n/translate';
-import english from '../../app/strings/en.json';
+import { fillPlaceholders } from '../../base/i18n/translate';
+import english from '../../base/strings/en.json';
 
 const strings: Record<string, string> = { ...english.core, ...english.onboarding };
 const t = (key: string, values?: Record<string, string | number>) => fillPlaceholders(strings[key] ?? key, values);

@@ -1,7 +1,7 @@
 // The questionnaire's progress on this device ("orvana-onboarding-v2"), written after every
 // change so that closing the window loses nothing.
-import { SETTINGS_KEYS } from '../../app/settings/keys';
-import type { SettingsStore } from '../../app/settings/settingsStore';
+import { SETTINGS_KEYS } from '../../base/settings/keys';
+import type { SettingsStore } from '../../base/settings/settingsStore';
 import { validOnboardingData, type OnboardingData } from './onboardingData';
 import { isStepId, type StepId } from './steps';
 

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { createSettingsStore, memoryArea } from '../../app/settings/settingsStore';
-import { SETTINGS_KEYS } from '../../app/settings/keys';
+import { createSettingsStore, memoryArea } from '../../base/settings/settingsStore';
+import { SETTINGS_KEYS } from '../../base/settings/keys';
 import { clearProgress, readProgress, saveProgress, saveProgressStep } from './progress';
 import { countedAnswers, nextStep, previousStep, resumeStep, stepProgress, visibleSteps } from './steps';
 

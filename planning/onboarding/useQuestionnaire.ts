@@ -1,5 +1,5 @@
 import { useState } from 'react';
-import type { SettingsStore } from '../../app/settings/settingsStore';
+import type { SettingsStore } from '../../base/settings/settingsStore';
 import type { OnboardingData } from './onboardingData';
 import { readProgress, saveProgress } from './progress';
 import { nextStep, previousStep, resumeStep, stepProgress, type StepContext, type StepId } from './steps';

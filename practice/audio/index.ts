@@ -1,6 +1,6 @@
 // Speech audio and interface sounds as the app uses them: one audio context, one mute setting
 // and page-wide caches, on the app's cloud and model client.
-import { settings } from '../../app/settings/settingsStore';
+import { settings } from '../../base/settings/settingsStore';
 import { getCloud } from '../../cloud';
 import { createSharedAudioContext } from './audioContext';
 import { createAudioFiles } from './audioFiles';

@@ -1,5 +1,5 @@
-import { SETTINGS_KEYS } from '../../app/settings/keys';
-import type { SettingsStore } from '../../app/settings/settingsStore';
+import { SETTINGS_KEYS } from '../../base/settings/keys';
+import type { SettingsStore } from '../../base/settings/settingsStore';
 
 /** The learner's choice to mute the interface sounds (word and speech audio still play). */
 export interface SoundSetting {

@@ -1,8 +1,8 @@
 import { useState, type FormEvent } from 'react';
-import { BUILD_CONFIG } from '../../../app/config/buildConfig';
-import { ExternalLink } from '../../../app/frame/ExternalLink';
-import { splitTagged } from '../../../app/frame/taggedText';
-import { useStrings } from '../../../app/i18n/strings';
+import { BUILD_CONFIG } from '../../../base/config/buildConfig';
+import { ExternalLink } from '../../../base/ui/ExternalLink';
+import { splitTagged } from '../../../base/i18n/taggedText';
+import { useStrings } from '../../../base/i18n/strings';
 import { canCreateAccount, type AccountChoice } from '../finishOnboarding';
 import styles from './Onboarding.module.css';
 import auth from './AuthStep.module.css';

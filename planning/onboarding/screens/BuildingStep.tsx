@@ -1,6 +1,6 @@
 import { useEffect, useRef, useState } from 'react';
-import { Icon } from '../../../app/appearance/Icon';
-import { useStrings } from '../../../app/i18n/strings';
+import { Icon } from '../../../base/ui/Icon';
+import { useStrings } from '../../../base/i18n/strings';
 import { BUILDING_CHECKS, BUILDING_DURATION_MS, buildingPercent } from '../building';
 import styles from './Onboarding.module.css';
 import building from './BuildingStep.module.css';

@@ -1,4 +1,4 @@
-import { useStrings } from '../../../app/i18n/strings';
+import { useStrings } from '../../../base/i18n/strings';
 import styles from './Onboarding.module.css';
 import { PrimaryButton, SecondaryButton, StepLayout } from './StepLayout';
 

@@ -1,7 +1,7 @@
 import { useSyncExternalStore } from 'react';
 import { onboardingHeroImage } from '../../../app/boot/prePaint';
-import { LANGUAGES } from '../../../app/i18n/registry';
-import { useLanguage, useStrings } from '../../../app/i18n/strings';
+import { LANGUAGES } from '../../../base/i18n/registry';
+import { useLanguage, useStrings } from '../../../base/i18n/strings';
 import shared from './Onboarding.module.css';
 import styles from './Landing.module.css';
 

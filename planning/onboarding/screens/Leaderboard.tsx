@@ -1,4 +1,4 @@
-import { useStrings } from '../../../app/i18n/strings';
+import { useStrings } from '../../../base/i18n/strings';
 import styles from './Leaderboard.module.css';
 
 /** An example week in a room, to show how the weekly leaderboard works. Presentation only. */

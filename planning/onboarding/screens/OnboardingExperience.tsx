@@ -1,9 +1,9 @@
 import { useEffect, useState } from 'react';
-import { Icon } from '../../../app/appearance/Icon';
-import { useStrings } from '../../../app/i18n/strings';
+import { Icon } from '../../../base/ui/Icon';
+import { useStrings } from '../../../base/i18n/strings';
 import { useCloudCapabilities } from '../../../app/session/cloudCapabilities';
 import { startSessionService, useSession } from '../../../app/session/session';
-import { settings } from '../../../app/settings/settingsStore';
+import { settings } from '../../../base/settings/settingsStore';
 import { isDesktopShell } from '../../../utils/desktopShell';
 import { buildPlanPreview, validChoices } from '../../plan';
 import { finishOnboarding, OnboardingFinishError, PROFILE_SAVE_FAILED, type AccountChoice } from '../finishOnboarding';

@@ -1,5 +1,5 @@
 import { useState } from 'react';
-import { useStrings } from '../../../app/i18n/strings';
+import { useStrings } from '../../../base/i18n/strings';
 import { initialWheelPace, NO_TIMEFRAME, PACE_OPTIONS, recommendedPace } from '../../plan';
 import type { OnboardingData } from '../onboardingData';
 import { paceLabel } from '../paceLabel';

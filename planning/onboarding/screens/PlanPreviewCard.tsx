@@ -1,5 +1,5 @@
-import { Icon } from '../../../app/appearance/Icon';
-import { useStrings } from '../../../app/i18n/strings';
+import { Icon } from '../../../base/ui/Icon';
+import { useStrings } from '../../../base/i18n/strings';
 import type { PlanPreview, PreviewCategory } from '../../plan';
 import styles from './PlanPreviewCard.module.css';
 

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { ENGLISH_STRINGS } from '../../../app/i18n/stringsLoader';
+import { ENGLISH_STRINGS } from '../../../base/i18n/stringsLoader';
 import { LEARNING_GOALS, PREVIEW_TASKS, REASONS } from '../../plan';
 import { BUILDING_CHECKS } from '../building';
 import { capitalized, CHOICE_STEPS } from './choiceSteps';

@@ -8,7 +8,7 @@ export type StringTable = Readonly<Record<string, string>>;
 /** Per plural key, a map from plural category ("one", "few", "many", "other", …) to a template. */
 export type PluralForms = Readonly<Record<string, Readonly<Record<string, string>>>>;
 
-/** The shape of one `app/strings/<code>.json` file. */
+/** The shape of one `base/strings/<code>.json` file. */
 export interface LocaleStrings {
   core: StringTable;
   onboarding: StringTable;

@@ -1,5 +1,5 @@
 import { useEffect, useId, type ReactNode } from 'react';
-import { Icon } from '../appearance/Icon';
+import { Icon } from './Icon';
 import { useStrings } from '../i18n/strings';
 import styles from './DialogPanel.module.css';
 
