@@ -1,5 +1,5 @@
 import { useState } from 'react';
-import { popupCredentialJson } from '../../cloud/browserSignIn';
+import { popupCredentialJson } from '../../cloud';
 import { useStrings } from '../../base/i18n/strings';
 import { AppleMark, GoogleMark } from '../session/providerMarks';
 import { callbackAddress, popupErrorKey, type SignInPageParams } from './signInPageParams';

@@ -1,9 +1,10 @@
+import { createStore, type Store } from '../services/store';
 import type { SettingsStore } from '../settings/settingsStore';
 import { applyDocumentLanguage } from './documentLanguage';
 import { translatePlural as pluralText } from './plurals';
 import { resolveLanguage, type LanguageRecord, type PluralForms, type StringTable } from './registry';
 import { initialLanguageCode, storeLanguageCode } from './selection';
-import { ENGLISH_PLURAL_FORMS, ENGLISH_STRINGS, type StringsLoader } from './stringsLoader';
+import { createStringsLoader, ENGLISH_PLURAL_FORMS, ENGLISH_STRINGS, type StringsLoader } from './stringsLoader';
 import { fillPlaceholders, type TranslationValues } from './translate';
 
 export interface LanguageState {
@@ -25,9 +26,7 @@ export interface Strings {
   languageCode: string;
 }
 
-export interface LanguageService {
-  getState(): LanguageState;
-  subscribe(listener: () => void): () => void;
+export interface LanguageService extends Store<LanguageState> {
   setSelectedLanguage(language: LanguageRecord | string): void;
   strings(): Strings;
 }
@@ -56,7 +55,7 @@ export function stringsView(state: LanguageState): Strings {
 
 interface Dependencies {
   settings: SettingsStore;
-  loader: StringsLoader;
+  loader?: StringsLoader;
   doc?: Document;
   log?: Pick<Console, 'error'>;
 }
@@ -66,22 +65,20 @@ interface Dependencies {
  * language at once and switches the table when it has loaded; an answer that arrives after a
  * newer selection is dropped, and a failed load leaves English in place.
  */
-export function createLanguageService({ settings, loader, doc = document, log = console }: Dependencies): LanguageService {
+export function createLanguageService({ settings, loader = createStringsLoader(), doc = document, log = console }: Dependencies): LanguageService {
   const english = resolveLanguage('en');
-  let state: LanguageState = {
+  const store = createStore<LanguageState>({
     selectedLanguage: english,
     loadedCode: 'en',
     strings: ENGLISH_STRINGS,
     pluralForms: ENGLISH_PLURAL_FORMS,
-  };
+  });
   let generation = 0;
-  const listeners = new Set<() => void>();
-
   const update = (next: Partial<LanguageState>) => {
-    const tableChanged = next.strings !== undefined && next.strings !== state.strings;
-    state = { ...state, ...next };
-    if (tableChanged) doc.title = state.strings.documentTitle ?? doc.title;
-    for (const listener of [...listeners]) listener();
+    const previous = store.getState();
+    store.setState({ ...previous, ...next });
+    const strings = store.getState().strings;
+    if (strings !== previous.strings) doc.title = strings.documentTitle ?? doc.title;
   };
 
   const select = (language: LanguageRecord) => {
@@ -106,19 +103,16 @@ export function createLanguageService({ settings, loader, doc = document, log = 
 
   // The start-up choice is applied but not written back: only the learner's choice is stored.
   select(resolveLanguage(initialLanguageCode(settings)));
-  if (state.strings === ENGLISH_STRINGS) doc.title = ENGLISH_STRINGS.documentTitle ?? doc.title;
+  if (store.getState().strings === ENGLISH_STRINGS) doc.title = ENGLISH_STRINGS.documentTitle ?? doc.title;
 
   return {
-    getState: () => state,
-    subscribe(listener) {
-      listeners.add(listener);
-      return () => listeners.delete(listener);
-    },
+    getState: store.getState,
+    subscribe: store.subscribe,
     setSelectedLanguage(language) {
       const record = resolveLanguage(typeof language === 'string' ? language : language.code);
       storeLanguageCode(settings, record.code);
       select(record);
     },
-    strings: () => stringsView(state),
+    strings: () => stringsView(store.getState()),
   };
 }

@@ -72,4 +72,3 @@ export const homeUnitKey = (uid: string) => SETTINGS_KEYS.HOME_UNIT_PREFIX + uid
 export const conversationCefrKey = (uid: string) => SETTINGS_KEYS.CONVERSATION_CEFR_PREFIX + uid;
 export const writingOutboxKey = (uid: string) => SETTINGS_KEYS.WRITING_OUTBOX_PREFIX + uid;
 export const writingConfirmedKey = (uid: string) => SETTINGS_KEYS.WRITING_CONFIRMED_PREFIX + uid;
-export const toolProgressKey = (uid: string, tool: string) => `${SETTINGS_KEYS.TOOL_PROGRESS_PREFIX}${uid}:${tool}`;

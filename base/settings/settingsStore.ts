@@ -1,3 +1,4 @@
+import { serviceKey } from '../services/registry';
 import { COOKIE_MIRRORED_KEYS } from './keys';
 
 /** The part of the Web Storage interface the store uses; an in-memory map implements it too. */
@@ -91,14 +92,17 @@ export function createSettingsStore(areas: ReadonlyArray<() => StorageArea>, doc
   };
 }
 
-const fallbackMemory = memoryArea();
-const sessionMemory = memoryArea();
-
 /** Device-local settings: local storage, then this run's session storage, then memory. */
-export const settings: SettingsStore = createSettingsStore(
-  [() => window.localStorage, () => window.sessionStorage, () => fallbackMemory],
-  typeof document === 'undefined' ? undefined : document,
-);
+export function createDeviceSettings(win: Window): SettingsStore {
+  const fallback = memoryArea();
+  return createSettingsStore([() => win.localStorage, () => win.sessionStorage, () => fallback], win.document);
+}
 
-/** Values that last for this run only: session storage, then memory. */
-export const sessionSettings: SettingsStore = createSettingsStore([() => window.sessionStorage, () => sessionMemory]);
+/** Values that last for this run of the window only: session storage, then memory. */
+export function createRunSettings(win: Window): SettingsStore {
+  const fallback = memoryArea();
+  return createSettingsStore([() => win.sessionStorage, () => fallback]);
+}
+
+export const SETTINGS = serviceKey<SettingsStore>('settings');
+export const SESSION_SETTINGS = serviceKey<SettingsStore>('sessionSettings');

@@ -2,11 +2,11 @@ import { describe, expect, it } from 'vitest';
 import { createConnectivityService } from './connectivity';
 
 describe('connectivity', () => {
-  it('starts from navigator.onLine and follows the online and offline events, reporting only changes', () => {
+  it('starts from navigator.onLine and follows the online and offline events, announcing only changes', () => {
     const target = Object.assign(new EventTarget(), { navigator: { onLine: true } });
     const connectivity = createConnectivityService(target);
     const seen: boolean[] = [];
-    connectivity.subscribe((online) => seen.push(online));
+    connectivity.subscribe(() => seen.push(connectivity.isOnline()));
     target.dispatchEvent(new Event('offline'));
     target.dispatchEvent(new Event('offline'));
     expect(connectivity.isOnline()).toBe(false);

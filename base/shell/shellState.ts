@@ -1,6 +1,7 @@
 // What the frame offers every screen: `requireOnline` and the shared offline notice.
-import { useSyncExternalStore } from 'react';
-import { connectivity, type ConnectivityService } from './connectivity';
+import { serviceKey } from '../services/registry';
+import { createStore, type Store } from '../services/store';
+import type { ConnectivityService } from './connectivity';
 
 export interface ShellState {
   /** Open only after a screen asked for the network while offline. */
@@ -9,31 +10,23 @@ export interface ShellState {
   readonly installPrompt: null;
 }
 
-export interface ShellService {
-  getState(): ShellState;
-  subscribe(listener: () => void): () => void;
-  /** True when the device is online; otherwise opens the offline notice and returns false. */
+export interface ShellService extends Store<ShellState> {
+  /** True when the device is online; otherwise opens the offline notice and returns false. Call it before any feature that needs the network. */
   requireOnline(): boolean;
   dismissOfflineNotice(): void;
 }
 
+export const SHELL = serviceKey<ShellService>('shell');
+
 export function createShellService(network: ConnectivityService): ShellService {
-  let state: ShellState = { offlineNoticeOpen: false, installPrompt: null };
-  const listeners = new Set<() => void>();
-  const setOpen = (open: boolean) => {
-    if (state.offlineNoticeOpen === open) return;
-    state = { ...state, offlineNoticeOpen: open };
-    for (const listener of [...listeners]) listener();
-  };
-  network.subscribe((online) => {
-    if (online) setOpen(false);
+  const store = createStore<ShellState>({ offlineNoticeOpen: false, installPrompt: null });
+  const setOpen = (open: boolean) => store.setState((state) => (state.offlineNoticeOpen === open ? state : { ...state, offlineNoticeOpen: open }));
+  network.subscribe(() => {
+    if (network.isOnline()) setOpen(false);
   });
   return {
-    getState: () => state,
-    subscribe(listener) {
-      listeners.add(listener);
-      return () => listeners.delete(listener);
-    },
+    getState: store.getState,
+    subscribe: store.subscribe,
     requireOnline() {
       if (network.isOnline()) return true;
       setOpen(true);
@@ -41,21 +34,4 @@ export function createShellService(network: ConnectivityService): ShellService {
     },
     dismissOfflineNotice: () => setOpen(false),
   };
-}
-
-let service: ShellService | null = null;
-
-export function shellService(): ShellService {
-  service ??= createShellService(connectivity());
-  return service;
-}
-
-/** `requireOnline` for screens: call it before any feature that needs the network. */
-export function requireOnline(): boolean {
-  return shellService().requireOnline();
-}
-
-export function useShellState(): ShellState {
-  const shell = shellService();
-  return useSyncExternalStore(shell.subscribe, shell.getState);
 }

@@ -1,14 +1,7 @@
 import 'fake-indexeddb/auto';
 import { beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
-import {
-  createLearnerDocument,
-  learnerRef,
-  publicProfileRef,
-  weekId,
-  type DocumentData,
-  type DocumentStore,
-  type Transaction,
-} from '../../cloud';
+import { weekId, type DocumentData, type DocumentStore, type Transaction } from '../../cloud';
+import { createLearnerDocument, learnerRef, publicProfileRef } from '../../learner';
 import { useLocalServices } from '../../cloud/testing/localServices';
 import { increment } from '../../cloud/values';
 import { planAward } from './awardPlans';
