@@ -6,7 +6,7 @@ export type { ModelKey, ThinkingLevelKey } from './models';
 export { ADMIN_SAFETY_SETTINGS, userTurn } from './modelRequest';
 export type { MediaPart, ModelAnswer, ModelRequest, ModelStream, ResponseSchema } from './modelRequest';
 export { extractText } from './answerText';
-export { transportFor, type ModelTransport } from './modelTransport';
+export { transportFor, type ModelTransport, type TransportRequest } from './modelTransport';
 export { NO_MODEL_TRANSPORT } from './noModelTransport';
 export { mergeStreamText } from './mergeStreamText';
 export { parseJsonAnswer } from './parseJsonAnswer';

@@ -3,7 +3,7 @@ import { describe, expect, it } from 'vitest';
 import { downloadUrl } from '../cloud';
 import { useFreshLocalServices } from '../cloud/testing/localServices';
 import { learnerAvatar } from './avatars';
-import { MAX_PHOTO_BYTES, ownedPhotoPath, photoRemovalChanges, removeProfilePhoto, uploadProfilePhoto } from './profilePhotos';
+import { createProfilePhotoService, MAX_PHOTO_BYTES, ownedPhotoPath, photoRemovalChanges, ProfilePhotoError, removeProfilePhoto, uploadProfilePhoto } from './profilePhotos';
 
 const localServices = useFreshLocalServices('photos');
 const storage = async () => (await localServices()).storage;
@@ -77,5 +77,29 @@ describe('removing a profile photo', () => {
 
   it('reads the path from a gs:// address', () => {
     expect(ownedPhotoPath('gs://bucket/profile-photos/u1/avatar.webp', 'u1')).toBe('profile-photos/u1/avatar.webp');
+  });
+});
+
+describe('the profile photo service', () => {
+  it('makes an uploaded photo the learner’s picture, and takes it off again when removed', async () => {
+    const files = await storage();
+    const updates: Record<string, unknown>[] = [];
+    const photos = createProfilePhotoService(async () => files, { updateUserProfile: async (changes) => void updates.push(changes) });
+    await photos.upload({ uid: 'u1', customPhotoURL: null }, picture(PNG, 64));
+    const url = updates[0]!.customPhotoURL as string;
+    expect(updates).toEqual([{ customPhotoURL: url, fallbackAvatar: url }]);
+    expect(await photos.displayUrl(url)).toMatch(/^blob:/);
+
+    await photos.remove({ uid: 'u1', customPhotoURL: url, fallbackAvatar: url }, url);
+    expect(updates[1]).toEqual({ customPhotoURL: null, fallbackAvatar: null });
+    await expect(files.getMetadata('profile-photos/u1/avatar.png')).rejects.toMatchObject({ code: 'storage/object-not-found' });
+  });
+
+  it('changes nothing when the photo is refused', async () => {
+    const updates: Record<string, unknown>[] = [];
+    const photos = createProfilePhotoService(storage, { updateUserProfile: async (changes) => void updates.push(changes) });
+    await expect(photos.upload({ uid: 'u1' }, new Blob(['hello']))).rejects.toBeInstanceOf(ProfilePhotoError);
+    await expect(photos.remove({ uid: 'u1' }, downloadUrl('https://storage.example', 'b', 'profile-photos/u2/avatar.png'))).rejects.toMatchObject({ problem: 'invalidUrl' });
+    expect(updates).toEqual([]);
   });
 });

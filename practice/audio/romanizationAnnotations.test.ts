@@ -1,6 +1,5 @@
 import { describe, expect, it, vi } from 'vitest';
-import { createModelClient, NO_MODEL_TRANSPORT, type ModelTransport } from '../../assistant';
-import type { TransportRequest } from '../../assistant/modelTransport';
+import { createModelClient, NO_MODEL_TRANSPORT, type ModelTransport, type TransportRequest } from '../../assistant';
 import { createRomanizationAnnotator } from './romanizationAnnotations';
 
 const inputsOf = (request: TransportRequest): string[] => {
