@@ -52,5 +52,3 @@ export function useQuestionnaire(settings: SettingsStore, signedIn: boolean) {
     },
   };
 }
-
-export type Questionnaire = ReturnType<typeof useQuestionnaire>;

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { pickLocalizedValue, pickLocalizedValueStrict } from './pickLocalized';
+import { pickLocalizedValue } from './pickLocalized';
 import { isSupportedLanguage, languageFallbackChain, resolveLanguage } from './registry';
 
 describe('registry lookups', () => {
@@ -33,17 +33,5 @@ describe('pickLocalizedValue', () => {
   it('gives the default for a missing map', () => {
     expect(pickLocalizedValue(undefined, 'en', 'x')).toBe('x');
     expect(pickLocalizedValue(null, 'en')).toBe('');
-  });
-});
-
-describe('pickLocalizedValueStrict', () => {
-  it('takes present entries of any type along the chain, then any present entry', () => {
-    expect(pickLocalizedValueStrict({ en: '', fr: 'x' }, 'de-DE')).toBe('');
-    expect(pickLocalizedValueStrict({ ja: 0, en: 1 }, 'ja-JP')).toBe(1);
-    expect(pickLocalizedValueStrict({ ko: false }, 'fr')).toBe(false);
-  });
-
-  it('fails with the code when the map is empty', () => {
-    expect(() => pickLocalizedValueStrict({}, 'vi-VN')).toThrow('No localized value is available for app language "vi-VN".');
   });
 });

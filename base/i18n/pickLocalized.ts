@@ -16,16 +16,3 @@ export function pickLocalizedValue(map: LocalizedText | null | undefined, code: 
   }
   return Object.values(map).find(isNonBlankString) ?? fallback;
 }
-
-/**
- * The first present entry (of any type) along the chain; otherwise any present entry; otherwise
- * an error naming the code.
- */
-export function pickLocalizedValueStrict<T>(map: Readonly<Record<string, T>>, code: string): T {
-  for (const candidate of languageFallbackChain(code)) {
-    if (Object.hasOwn(map, candidate) && map[candidate] !== undefined) return map[candidate]!;
-  }
-  const present = Object.values(map).find((value) => value !== undefined);
-  if (present !== undefined) return present;
-  throw new Error(`No localized value is available for app language "${code}".`);
-}

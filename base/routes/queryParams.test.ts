@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { authModeQuery, cultureQuery, lessonIdsQuery, lessonQuery, testDisplayQuery } from './queryParams';
+import { authModeQuery, lessonQuery, testDisplayQuery } from './queryParams';
 
 const q = (text: string) => new URLSearchParams(text);
 
@@ -24,19 +24,7 @@ describe('query parameters', () => {
     expect(testDisplayQuery(q(search))).toBe(expected);
   });
 
-  it.each([
-    ['index=2&t=75.9', { index: 2, startSeconds: 75 }],
-    ['index=-1&t=-4', { index: null, startSeconds: 0 }],
-    ['index=abc&t=', { index: null, startSeconds: null }],
-    ['', { index: null, startSeconds: null }],
-  ])('culture %s', (search, expected) => {
-    expect(cultureQuery(q(search))).toEqual(expected);
-  });
 
-  it('lesson ids are split, trimmed and empty ones dropped', () => {
-    expect(lessonIdsQuery(q('lessonIds= 1.3 ,,2.1, '))).toEqual(['1.3', '2.1']);
-    expect(lessonIdsQuery(q(''))).toEqual([]);
-  });
 
   it.each([
     ['mode=create', 'create'],

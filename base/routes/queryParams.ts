@@ -25,27 +25,6 @@ export function testDisplayQuery(search: URLSearchParams): TestDisplay {
   return romanized === '1' ? 'romanization' : 'thai';
 }
 
-function wholeNumber(value: string | null): number | null {
-  if (value === null || value.trim() === '') return null;
-  const number = Number(value);
-  return Number.isFinite(number) ? Math.floor(number) : null;
-}
-
-/** "/culture/:contentId": the item index (non-negative) and the start time in whole seconds (floored, not negative). */
-export function cultureQuery(search: URLSearchParams): { index: number | null; startSeconds: number | null } {
-  const index = wholeNumber(search.get('index'));
-  const start = wholeNumber(search.get('t'));
-  return { index: index !== null && index >= 0 ? index : null, startSeconds: start === null ? null : Math.max(0, start) };
-}
-
-/** "/stories/generate/lesson": lesson ids joined with ",", blanks trimmed and empty items dropped. */
-export function lessonIdsQuery(search: URLSearchParams): string[] {
-  return (search.get('lessonIds') ?? '')
-    .split(',')
-    .map((id) => id.trim())
-    .filter(Boolean);
-}
-
 /** "/auth": "create" opens account creation, anything else sign-in. */
 export function authModeQuery(search: URLSearchParams): AuthMode {
   return search.get('mode') === 'create' ? 'create' : 'signIn';

@@ -66,9 +66,3 @@ export const SESSION_KEYS = {
 export const COOKIE_MIRRORED_KEYS: ReadonlySet<string> = new Set([SETTINGS_KEYS.AUTH_HINT, SETTINGS_KEYS.HAS_OPENED_APP]);
 
 export const userProfileKey = (uid: string) => SETTINGS_KEYS.USER_PROFILE_PREFIX + uid;
-export const todaysPlanCompletionKey = (dateKey: string) => SETTINGS_KEYS.TODAYS_PLAN_COMPLETION_PREFIX + dateKey;
-export const pendingCompletionsKey = (uid: string) => SETTINGS_KEYS.TODAYS_PLAN_PENDING_COMPLETIONS_PREFIX + uid;
-export const homeUnitKey = (uid: string) => SETTINGS_KEYS.HOME_UNIT_PREFIX + uid;
-export const conversationCefrKey = (uid: string) => SETTINGS_KEYS.CONVERSATION_CEFR_PREFIX + uid;
-export const writingOutboxKey = (uid: string) => SETTINGS_KEYS.WRITING_OUTBOX_PREFIX + uid;
-export const writingConfirmedKey = (uid: string) => SETTINGS_KEYS.WRITING_CONFIRMED_PREFIX + uid;
