@@ -3,6 +3,8 @@
 export {
   learnerNumber,
   learnerText,
+  onboardingAnswers,
+  onboardingPlanFigures,
   reviewSchedule,
   starredWords,
   testRetakes,

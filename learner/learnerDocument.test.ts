@@ -2,6 +2,8 @@ import { describe, expect, it } from 'vitest';
 import {
   learnerNumber,
   learnerText,
+  onboardingAnswers,
+  onboardingPlanFigures,
   reviewSchedule,
   starredWords,
   testRetakes,
@@ -86,5 +88,13 @@ describe('learner document readers', () => {
     expect(unlockedThemes({ unlockedThemes: ['orange', 7, 'teal'] })).toEqual(['orange', 'teal']);
     expect(unlockedThemes({ unlockedThemes: [] })).toEqual([]);
     expect(unlockedThemes({})).toBeNull();
+  });
+
+  it('read the onboarding answers from their object, or from an older document itself, and the plan figures', () => {
+    const older = { learningGoal: 'expert', speakingLevel: 'beginner' };
+    expect(onboardingAnswers({ onboardingChoices: { learningGoal: 'personal' }, learningGoal: 'expert' })).toEqual({ learningGoal: 'personal' });
+    expect(onboardingAnswers(older)).toBe(older);
+    expect(onboardingPlanFigures({ onboardingPlan: { targetMonths: 12, dailyMinutes: 'x' } })).toEqual({ targetMonths: 12, dailyMinutes: null });
+    expect(onboardingPlanFigures({ onboardingPlan: 'broken' })).toEqual({ targetMonths: null, dailyMinutes: null });
   });
 });

@@ -149,6 +149,20 @@ export function reviewSchedule(learner: LearnerFields): Record<string, ReviewEnt
   );
 }
 
+/**
+ * The onboarding answers: the `onboardingChoices` object, or, in older documents that have none,
+ * the document itself, whose top-level fields hold the same answers. Planning validates them.
+ */
+export function onboardingAnswers(learner: LearnerFields): LearnerFields {
+  return isRecord(learner.onboardingChoices) ? learner.onboardingChoices : learner;
+}
+
+/** The figures of the plan summary written when onboarding finished (`onboardingPlan`). */
+export function onboardingPlanFigures(learner: LearnerFields): { targetMonths: number | null; dailyMinutes: number | null } {
+  const plan = isRecord(learner.onboardingPlan) ? learner.onboardingPlan : {};
+  return { targetMonths: finiteOrNull(plan.targetMonths), dailyMinutes: finiteOrNull(plan.dailyMinutes) };
+}
+
 /** Starred Thai words in the order they were starred. */
 export function starredWords(learner: LearnerFields): string[] {
   const words = learner.starredWords;
