@@ -1,5 +1,6 @@
 // What the Customize dialog's tests render it with: the real appearance, points state and accent
 // unlock on a local back end, and the audio on a context that records instead of playing.
+import { SETTINGS } from '../../../base/settings/settingsStore';
 import type { DocumentStore } from '../../../cloud';
 import { createPointsState, POINTS_STATE } from '../../../community/points';
 import { AUDIO } from '../../../practice/audio';
@@ -8,7 +9,6 @@ import { testServices } from '../../../utils/testing/testServices';
 import { ACCENT_UNLOCK, APPEARANCE } from '../appearance';
 import { createAppearanceService } from '../appearanceService';
 import { createAccentUnlock, type AccentUnlock } from '../accentUnlock';
-import { SETTINGS } from '../../../base/settings/settingsStore';
 
 export function customizeServices(store: () => Promise<DocumentStore>, unlock: AccentUnlock = createAccentUnlock(store)) {
   const services = testServices();
