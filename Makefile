@@ -78,6 +78,7 @@ run: build
 test: build
 	cd $(NATIVE) && ctest --output-on-failure -j$(JOBS)
 	npx tsc --noEmit -p tsconfig.json
+	npx depcruise --config .dependency-cruiser.cjs --output-type err .
 	npx vitest run
 	npx vitest run --config tests/e2e/vitest.config.ts
 

@@ -5,6 +5,7 @@
 #include "content_scheme.hpp"
 #include "external_scope.hpp"
 #include "gobject_ptr.hpp"
+#include "host_config.h"
 #include "main_window.hpp"
 #include "sign_in_listener.hpp"
 #include "startup_probe.hpp"
@@ -220,7 +221,7 @@ int runHost(int argc, char** argv) {
         g_signal_connect(context, "automation-started", G_CALLBACK(+[](WebKitWebContext*, WebKitAutomationSession* session, gpointer) {
                              WebKitApplicationInfo* info = webkit_application_info_new();
                              webkit_application_info_set_name(info, std::string(AppConfig::productName).c_str());
-                             webkit_application_info_set_version(info, 3, 0, 0);
+                             webkit_application_info_set_version(info, ORVANA_VERSION_MAJOR, ORVANA_VERSION_MINOR, ORVANA_VERSION_PATCH);
                              webkit_automation_session_set_application_info(session, info);
                              webkit_application_info_unref(info);
                              g_signal_connect(session, "create-web-view", G_CALLBACK(+[](WebKitAutomationSession*, gpointer) {
