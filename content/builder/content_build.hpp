@@ -1,5 +1,6 @@
 #pragma once
 
+#include "course_review.hpp"
 #include "generated_modules.hpp"
 
 #include <filesystem>
@@ -14,6 +15,9 @@ struct BuildOptions {
     std::filesystem::path output;     // the databases and coverage.txt
     std::filesystem::path generated;  // contentManifest.ts and catalogSummary.ts
     bool requireComplete = false;     // a missing lesson is an error rather than a line in the report
+    std::filesystem::path syllabus;   // SYLLABUS.md, for the key words; none, no key words are checked
+    std::filesystem::path findings;   // when set, one file per lesson with the review's findings
+    ReviewRules rules;
 };
 
 struct BuildReport {
@@ -22,6 +26,7 @@ struct BuildReport {
     std::vector<std::string> missing;
     std::vector<std::pair<std::string, std::size_t>> fallbacks;  // locale → texts shown in English
     std::vector<std::string> englishWithThai;
+    CourseReview review;
     std::vector<CourseFile> files;
     std::string version;
 };

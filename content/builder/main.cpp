@@ -1,6 +1,7 @@
 // Checks the course sources and builds the course databases, the content manifest and the
 // built-in catalog summary.
-// Usage: orvana-content-builder [--require-complete] <lessons directory> <output directory> <generated directory>
+// Usage: orvana-content-builder [--require-complete] [--syllabus SYLLABUS.md] [--findings DIR]
+//        <lessons directory> <output directory> <generated directory>
 #include "content_build.hpp"
 
 #include <iostream>
@@ -12,13 +13,15 @@ int main(int argc, char** argv) {
         const std::string argument = argv[i];
         if (argument == "--require-complete") {
             options.requireComplete = true;
+        } else if ((argument == "--syllabus" || argument == "--findings") && i + 1 < argc) {
+            (argument == "--syllabus" ? options.syllabus : options.findings) = argv[++i];
         } else {
             paths.push_back(argument);
         }
     }
     if (paths.size() != 3) {
-        std::cerr << "usage: orvana-content-builder [--require-complete] <lessons directory> <output directory> "
-                     "<generated directory>\n";
+        std::cerr << "usage: orvana-content-builder [--require-complete] [--syllabus SYLLABUS.md] [--findings DIR] "
+                     "<lessons directory> <output directory> <generated directory>\n";
         return 2;
     }
     options.lessons = paths[0];

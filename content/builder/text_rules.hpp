@@ -10,6 +10,13 @@ namespace orvana::content {
 std::string hygieneFault(std::string_view text);
 std::string untrimmedFault(std::string_view text);
 
+// Callers pass text that nlohmann already validated as UTF-8.
+std::u32string codePoints(std::string_view text);
+std::string utf8(char32_t c);
+std::string utf8(std::u32string_view text);
+std::string nfd(std::string_view text);
+
+bool isThai(char32_t c);
 bool isNfc(std::string_view text);
 bool containsThai(std::string_view text);
 
@@ -24,5 +31,7 @@ std::vector<std::string> romanizationFaults(std::string_view text, bool allowPun
 int blankRuns(std::string_view text);
 
 std::vector<std::string> split(std::string_view text, char separator);
+
+std::string withoutSpaces(std::string_view text);
 
 }  // namespace orvana::content
