@@ -56,7 +56,8 @@ native: $(NATIVE)/CMakeCache.txt web
 # vite empties build/web, so the databases are copied in after it.
 web: $(NATIVE)/CMakeCache.txt npm-deps $(FONTS)/fonts.css
 	cmake --build $(NATIVE) --target orvana-content-builder -j$(JOBS)
-	$(NATIVE)/orvana-content-builder --require-complete content/course/lessons $(CONTENT) $(BUILD)/generated
+	$(NATIVE)/orvana-content-builder --require-complete --syllabus content/course/SYLLABUS.md \
+		content/course/lessons $(CONTENT) $(BUILD)/generated
 	npx vite build --logLevel warn
 	mkdir -p $(WEB)/assets/databases && cp $(CONTENT)/*.db $(WEB)/assets/databases/
 	cp -r $(FONTS)/. $(WEB)/

@@ -15,9 +15,9 @@ struct BuildOptions {
     std::filesystem::path output;     // the databases and coverage.txt
     std::filesystem::path generated;  // contentManifest.ts and catalogSummary.ts
     bool requireComplete = false;     // a missing lesson is an error rather than a line in the report
-    std::filesystem::path syllabus;   // SYLLABUS.md, for the key words; none, no key words are checked
-    std::filesystem::path findings;   // when set, one file per lesson with the review's findings
-    ReviewRules rules;
+    std::filesystem::path syllabus{};  // SYLLABUS.md, for the key words; without it no key word is checked
+    std::filesystem::path findings{};  // when set, one file per lesson with the review's findings
+    ReviewRules rules{};
 };
 
 struct BuildReport {
