@@ -5,14 +5,12 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace orvana::content {
 
 namespace {
-
-// Longest vocabulary entry, in libthai words, looked for inside a longer text.
-constexpr std::size_t kLongestEntry = 12;
 
 // Thai texts with a second romanization in use beside the everyday one, each for its own reason.
 struct SpokenForm {
@@ -25,6 +23,8 @@ constexpr SpokenForm kSpokenForms[] = {
 
 // A Thai text and its romanization somewhere in a lesson.
 struct Romanized {
+    enum class Kind { Entry, Prompt, Phonetics };
+    Kind kind;
     const SourceLesson* lesson;
     std::string where;
     std::string thai;
@@ -37,16 +37,16 @@ std::vector<Romanized> romanizedTexts(const std::vector<SourceLesson>& lessons) 
         const auto& vocabulary = lesson.json.at("vocabulary");
         for (std::size_t i = 0; i < vocabulary.size(); ++i) {
             const auto thai = vocabulary[i].at("thai").get<std::string>();
-            texts.push_back({&lesson, "vocabulary entry " + std::to_string(i + 1) + " (" + thai + ")", thai,
-                             vocabulary[i].at("phonetic").get<std::string>()});
+            texts.push_back({Romanized::Kind::Entry, &lesson, "vocabulary entry " + std::to_string(i + 1) + " (" + thai + ")",
+                             thai, vocabulary[i].at("phonetic").get<std::string>()});
         }
         if (const auto block = lesson.json.find("listeningSpeaking"); block != lesson.json.end()) {
-            texts.push_back({&lesson, "listeningSpeaking.phoneticPrompt", block->at("speakingPrompt").get<std::string>(),
-                             block->at("phoneticPrompt").get<std::string>()});
+            texts.push_back({Romanized::Kind::Prompt, &lesson, "listeningSpeaking.phoneticPrompt",
+                             block->at("speakingPrompt").get<std::string>(), block->at("phoneticPrompt").get<std::string>()});
         }
         if (const auto phonetics = lesson.json.find("worksheetPhonetics"); phonetics != lesson.json.end()) {
             for (const auto& [thai, annotation] : phonetics->items()) {
-                texts.push_back({&lesson, "worksheetPhonetics[\"" + thai + "\"]", thai,
+                texts.push_back({Romanized::Kind::Phonetics, &lesson, "worksheetPhonetics[\"" + thai + "\"]", thai,
                                  annotation.at("romanization").get<std::string>()});
             }
         }
@@ -95,7 +95,7 @@ bool isSpokenForm(std::string_view thai, std::string_view romanization) {
 
 void checkTones(const std::vector<Romanized>& texts, RomanizationReview& review) {
     for (const auto& text : texts) {
-        if (text.where.starts_with("listeningSpeaking")) continue;  // sentences: their words are checked as entries
+        if (text.kind == Romanized::Kind::Prompt) continue;  // sentences: their words are checked as entries
         const auto check = orvana::content::checkTones(text.thai, text.romanization);
         const auto lesson = text.lesson->id.text();
         const auto where = text.where + " \"" + text.romanization + "\": ";
@@ -115,16 +115,53 @@ void checkTones(const std::vector<Romanized>& texts, RomanizationReview& review)
     }
 }
 
+// How an entry's syllables sit in a longer romanization, best first.
+enum class Fit {
+    Same,         // somewhere with the same tones and joints
+    OtherJoints,  // the same syllables joined otherwise
+    OtherTones,   // the one place with the same letters, in other tones
+    None,         // nowhere, or too many places to tell
+};
+
+struct Placement {
+    Fit fit;
+    std::string span;  // the syllables found, as written in the longer text
+};
+
+Placement place(const std::vector<Syllable>& form, const std::vector<Syllable>& written) {
+    Placement best{Fit::None, ""};
+    std::size_t sameLetters = 0;
+    for (std::size_t at = 0; at + form.size() <= written.size(); ++at) {
+        bool sameText = true, sameJoints = true, sameBase = true;
+        std::string span;
+        for (std::size_t k = 0; k < form.size(); ++k) {
+            const auto& here = written[at + k];
+            sameText = sameText && here.text == form[k].text;
+            sameBase = sameBase && withoutToneMarks(here.text) == withoutToneMarks(form[k].text);
+            if (k > 0) sameJoints = sameJoints && here.joint == form[k].joint;
+            span += (k == 0 ? "" : std::string(1, here.joint)) + here.text;
+        }
+        if (sameText && sameJoints) return {Fit::Same, span};
+        if (sameText && best.fit != Fit::OtherJoints) best = {Fit::OtherJoints, span};
+        if (sameBase && !sameText && ++sameLetters == 1 && best.fit == Fit::None) best = {Fit::OtherTones, span};
+    }
+    if (best.fit == Fit::OtherTones && sameLetters > 1) return {Fit::None, ""};
+    return best;
+}
+
 class Consistency {
 public:
     Consistency(const std::vector<Romanized>& texts, const Syllabus& syllabus, const ThaiWordBreaker& breaker,
                 Severity severity)
         : texts_(texts), syllabus_(syllabus), breaker_(breaker), severity_(severity) {
         for (const auto& text : texts_) {
-            if (!text.where.starts_with("vocabulary")) continue;
+            if (text.kind != Romanized::Kind::Entry) continue;
             byThai_[text.thai].push_back(&text);
             // An entry spelled with more than letters (ช้าๆ) is not looked for inside other texts.
-            if (thaiLetters(text.thai) == withoutSpaces(text.thai)) byLetters_[thaiLetters(text.thai)].push_back(&text);
+            const auto letters = thaiLetters(text.thai);
+            if (letters != withoutSpaces(text.thai)) continue;
+            byLetters_[letters].push_back(&text);
+            longest_ = std::max(longest_, letters.size());
         }
     }
 
@@ -142,6 +179,7 @@ private:
     const Severity severity_;
     std::map<std::string, std::vector<const Romanized*>> byThai_;     // vocabulary entries by their Thai
     std::map<std::string, std::vector<const Romanized*>> byLetters_;  // and by the letters their words spell
+    std::size_t longest_ = 0;                                         // bytes of the longest of those
     std::set<std::string> inconsistent_;
     std::vector<Finding> findings_;
 
@@ -177,51 +215,25 @@ private:
         std::set<std::string> seen;
         for (std::size_t i = 0; i < pieces.size(); ++i) {
             std::string run;
-            for (std::size_t j = i; j < pieces.size() && j - i < kLongestEntry; ++j) {
+            for (std::size_t j = i; j < pieces.size() && run.size() < longest_; ++j) {
                 run += pieces[j];
                 const auto entry = byLetters_.find(run);
                 if (entry == byLetters_.end() || run == thaiLetters(text.thai) || !seen.insert(run).second) continue;
-                lineUp(text, written, entry->second);
+                std::optional<std::pair<const Romanized*, Placement>> differing;
+                for (const auto* use : entry->second) {
+                    const auto placement = place(syllablesOf(use->romanization), written);
+                    if (placement.fit == Fit::Same) {
+                        differing.reset();
+                        break;
+                    }
+                    if (placement.fit == Fit::OtherTones && isSpokenForm(use->thai, placement.span)) continue;
+                    if (placement.fit != Fit::None && (!differing || placement.fit < differing->second.fit)) {
+                        differing.emplace(use, placement);
+                    }
+                }
+                if (differing) report(text, differing->first->thai, differing->second.span, *differing->first);
             }
         }
-    }
-
-    void lineUp(const Romanized& text, const std::vector<Syllable>& written, const std::vector<const Romanized*>& uses) {
-        const Romanized* jointsDiffer = nullptr;
-        const Romanized* tonesDiffer = nullptr;
-        std::string found;
-        for (const auto* use : uses) {
-            const auto form = syllablesOf(use->romanization);
-            std::size_t toneMatches = 0;
-            std::string toneMatch;
-            for (std::size_t at = 0; at + form.size() <= written.size(); ++at) {
-                bool same = true, sameJoints = true, sameLetters = true;
-                for (std::size_t k = 0; k < form.size(); ++k) {
-                    const auto& here = written[at + k];
-                    same = same && here.text == form[k].text;
-                    sameLetters = sameLetters && withoutToneMarks(here.text) == withoutToneMarks(form[k].text);
-                    if (k > 0) sameJoints = sameJoints && here.joint == form[k].joint;
-                }
-                if (same && sameJoints) return;
-                std::string span;
-                for (std::size_t k = 0; k < form.size(); ++k) {
-                    span += (k == 0 ? "" : std::string(1, written[at + k].joint)) + written[at + k].text;
-                }
-                if (same && !jointsDiffer) {
-                    jointsDiffer = use;
-                    found = span;
-                }
-                if (sameLetters && !same) {
-                    ++toneMatches;
-                    toneMatch = span;
-                }
-            }
-            if (toneMatches == 1 && !tonesDiffer && !isSpokenForm(use->thai, toneMatch)) {
-                tonesDiffer = use;
-                if (!jointsDiffer) found = toneMatch;
-            }
-        }
-        if (const auto* other = jointsDiffer ? jointsDiffer : tonesDiffer) report(text, other->thai, found, *other);
     }
 };
 

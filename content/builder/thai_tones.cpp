@@ -3,6 +3,7 @@
 #include "text_rules.hpp"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace orvana::content {
 
@@ -319,28 +320,70 @@ std::vector<Written> writtenSyllables(std::string_view romanization) {
     return out;
 }
 
-bool fits(const Reading& reading, const std::vector<Written>& written) {
-    return std::equal(reading.begin(), reading.end(), written.begin(), written.end(), [](const auto& s, const auto& w) {
-        return s.ending == w.ending && isIn(s.vowels, w.vowel);
-    });
-}
-
 bool sameTones(const Reading& a, const Reading& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                       [](const auto& x, const auto& y) { return x.tone == y.tone; });
 }
 
-// The tone a known everyday reading allows at each syllable of a reading, where one does.
+// The one reading of a spelling that fits a romanization syllable for syllable (the same count,
+// vowels and endings), or why there is none.
+struct Fit {
+    const Reading* reading = nullptr;
+    std::string problem;
+};
+
+Fit fittingReading(const std::vector<Reading>& readings, const std::vector<Written>& written) {
+    std::vector<const Reading*> fitting;
+    for (const auto& reading : readings) {
+        const bool fits = std::equal(reading.begin(), reading.end(), written.begin(), written.end(),
+                                     [](const auto& s, const auto& w) { return s.ending == w.ending && isIn(s.vowels, w.vowel); });
+        if (fits) fitting.push_back(&reading);
+    }
+    if (fitting.empty()) {
+        const auto count = readings.front().size();
+        if (count != written.size()) {
+            return {nullptr, "the spelling reads as " + std::to_string(count) + " syllables, the romanization has " +
+                                 std::to_string(written.size())};
+        }
+        return {nullptr, "no reading of the spelling matches the romanization's vowels and finals"};
+    }
+    for (const auto* other : fitting) {
+        if (!sameTones(*other, *fitting.front())) return {nullptr, "the spelling reads more than one way"};
+    }
+    return {fitting.front(), ""};
+}
+
+// The known readings, each as its spelling reads and as the course writes it.
+struct Known {
+    Reading reading;
+    std::vector<Written> written;
+};
+
+const std::vector<Known>& knownReadings() {
+    static const auto table = [] {
+        std::vector<Known> out;
+        for (const auto& known : kKnownReadings) {
+            const auto readings = readingsOf(known.thai);
+            const auto written = writtenSyllables(known.romanization);
+            const auto fit = readings.empty() ? Fit{} : fittingReading(readings, written);
+            if (!fit.reading) throw std::logic_error("the known reading of " + std::string(known.thai) + " does not read");
+            out.push_back({*fit.reading, written});
+        }
+        return out;
+    }();
+    return table;
+}
+
+// The tone a known reading allows at each syllable of a reading, where one does.
 std::vector<std::optional<Tone>> knownTones(const Reading& reading) {
     std::vector<std::optional<Tone>> allowed(reading.size());
-    for (const auto& known : kKnownReadings) {
-        const auto syllables = readingsOf(known.thai).front();
-        const auto tones = writtenSyllables(known.romanization);
+    for (const auto& known : knownReadings()) {
+        const auto& syllables = known.reading;
         for (std::size_t start = 0; start + syllables.size() <= reading.size(); ++start) {
             const bool same = std::equal(syllables.begin(), syllables.end(), reading.begin() + start,
                                          [](const auto& a, const auto& b) { return a.spelling == b.spelling; });
             if (!same) continue;
-            for (std::size_t k = 0; k < tones.size(); ++k) allowed[start + k] = tones[k].tone;
+            for (std::size_t k = 0; k < syllables.size(); ++k) allowed[start + k] = known.written[k].tone;
         }
     }
     return allowed;
@@ -374,28 +417,13 @@ ToneCheck checkTones(std::string_view thai, std::string_view romanization) {
     const auto written = writtenSyllables(romanization);
     Reader reader(withoutSilentLetters(codePoints(thai)));
     const auto readings = reader.read();
-    if (readings.empty()) return {ToneCheck::Outcome::Unparsed, 0, "the spelling cannot be read at \"" + reader.unread() + "\""};
+    if (readings.empty()) {
+        return {ToneCheck::Outcome::Unparsed, 0, "the spelling cannot be read at \"" + reader.unread() + "\""};
+    }
+    const auto fit = fittingReading(readings, written);
+    if (!fit.reading) return {ToneCheck::Outcome::Unparsed, 0, fit.problem};
 
-    std::vector<const Reading*> fitting;
-    for (const auto& reading : readings) {
-        if (fits(reading, written)) fitting.push_back(&reading);
-    }
-    if (fitting.empty()) {
-        const auto count = readings.front().size();
-        if (count != written.size()) {
-            return {ToneCheck::Outcome::Unparsed, 0,
-                    "the spelling reads as " + std::to_string(count) + " syllables, the romanization has " +
-                        std::to_string(written.size())};
-        }
-        return {ToneCheck::Outcome::Unparsed, 0, "no reading of the spelling matches the romanization's vowels and finals"};
-    }
-    for (const auto* other : fitting) {
-        if (!sameTones(*other, *fitting.front())) {
-            return {ToneCheck::Outcome::Unparsed, 0, "the spelling reads more than one way"};
-        }
-    }
-
-    const auto& reading = *fitting.front();
+    const auto& reading = *fit.reading;
     const auto known = knownTones(reading);
     std::string detail;
     for (std::size_t i = 0; i < reading.size(); ++i) {
