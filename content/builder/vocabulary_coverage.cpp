@@ -10,9 +10,6 @@ namespace orvana::content {
 
 namespace {
 
-// Longest vocabulary entry, in libthai words, that a run is tried against.
-constexpr std::size_t kLongestEntry = 12;
-
 struct Word {
     std::string text;
     bool taught;
@@ -26,7 +23,13 @@ std::vector<std::string> texts(const std::vector<Word>& words) {
 
 class Taught {
 public:
-    void add(const std::string& entry) { entries_.insert(thaiLetters(entry)); }
+    void add(const std::string& entry) {
+        const auto letters = thaiLetters(entry);
+        longest_ = std::max(longest_, letters.size());
+        entries_.insert(letters);
+    }
+
+    std::size_t longest() const { return longest_; }
 
     bool contains(const std::string& word) const { return entries_.contains(word); }
 
@@ -46,6 +49,7 @@ public:
 
 private:
     std::set<std::string> entries_;
+    std::size_t longest_ = 0;
 };
 
 // The lesson's reading of libthai's words: runs joined into taught entries so that the fewest
@@ -60,9 +64,10 @@ std::vector<Word> lessonWords(const std::vector<std::string>& pieces, const Taug
     best[0] = {0, 0, 0, true};
     for (std::size_t i = 0; i < n; ++i) {
         std::string run;
-        for (std::size_t j = i + 1; j <= n && j - i <= kLongestEntry; ++j) {
+        for (std::size_t j = i + 1; j <= n; ++j) {
             run += pieces[j - 1];
             const bool single = j == i + 1;
+            if (!single && run.size() > taught.longest()) break;
             const bool known = single ? taught.covers(run) : taught.contains(run);
             if (!single && !known) continue;
             const Best candidate{best[i].untaught + (known ? 0 : 1), best[i].words + 1, i, known};
