@@ -27,7 +27,7 @@ constexpr std::string_view kMovableWords[] = {
     "ที่นี่", "ที่นั่น", "ที่โน่น", "แถวนี้", "แถวนั้น", "ที่บ้าน", "ที่ทำงาน", "ที่ออฟฟิศ",
 };
 
-// Whether `entry` covers the whole answer at `span` and more of the sentence around it.
+// Whether `entry` covers the whole answer in `blank` and more of the sentence around it.
 bool runsOn(const FilledSentence& filled, std::size_t blank, std::string_view entry) {
     const auto [begin, end] = filled.answers[blank];
     for (auto at = filled.text.find(entry); at != std::string::npos; at = filled.text.find(entry, at + 1)) {
@@ -37,6 +37,12 @@ bool runsOn(const FilledSentence& filled, std::size_t blank, std::string_view en
     return false;
 }
 
+// A vocabulary entry of the lesson and the words it is made of.
+struct Entry {
+    std::string thai;
+    std::vector<std::string> words;
+};
+
 class AnswerKeyReview {
 public:
     AnswerKeyReview(const ThaiWordBreaker& breaker, const ReviewedItems& reviewed)
@@ -44,20 +50,21 @@ public:
           usedWordOrders_(reviewed.wordOrders.size()) {}
 
     void lesson(const SourceLesson& lesson) {
-        std::vector<std::pair<std::string, std::vector<std::string>>> entries;
+        std::vector<Entry> entries;
         for (const auto& entry : lesson.json.at("vocabulary")) {
             const auto thai = withoutSpaces(entry.at("thai").get<std::string>());
-            entries.emplace_back(thai, breaker_.words(thai));
+            entries.push_back({thai, breaker_.words(thai)});
         }
         const auto& worksheet = lesson.json.at("worksheet");
         for (std::size_t i = 0; i < worksheet.size(); ++i) {
             const auto& item = worksheet[i];
             const auto type = item.at("type").get<std::string>();
-            for (std::size_t s = 0; type == "FILL_IN_THE_BLANK" && s < item.at("sentences").size(); ++s) {
-                fillIn(lesson, itemLabel(i, item) + ", sentences[" + std::to_string(s) + "]", item["sentences"][s], entries);
-            }
-            for (std::size_t s = 0; type == "JUMBLED_SENTENCE" && s < item.at("sentences").size(); ++s) {
-                wordOrder(lesson, itemLabel(i, item) + ", sentences[" + std::to_string(s) + "]", item["sentences"][s]);
+            if (type != "FILL_IN_THE_BLANK" && type != "JUMBLED_SENTENCE") continue;
+            const auto& sentences = item.at("sentences");
+            for (std::size_t s = 0; s < sentences.size(); ++s) {
+                const auto where = itemLabel(i, item) + ", sentences[" + std::to_string(s) + "]";
+                if (type == "FILL_IN_THE_BLANK") fillIn(lesson, where, sentences[s], entries);
+                if (type == "JUMBLED_SENTENCE") wordOrder(lesson, where, sentences[s]);
             }
         }
     }
@@ -75,7 +82,7 @@ private:
     std::vector<Finding> findings_;
 
     void fillIn(const SourceLesson& lesson, const std::string& where, const Json& sentence,
-                const std::vector<std::pair<std::string, std::vector<std::string>>>& entries) {
+                const std::vector<Entry>& entries) {
         const auto start = englishText(sentence.at("start"));
         const auto end = englishText(sentence.at("end"));
         const int runs = blankRuns(start) + blankRuns(end);
@@ -89,11 +96,11 @@ private:
         for (std::size_t blank = 0; blank < blanks; ++blank) {
             std::set<std::string> accepted;
             for (const auto& parts : alternatives) accepted.insert(parts[blank]);
-            for (const auto& [entry, entryWords] : entries) {
-                if (accepted.contains(entry)) continue;
-                const auto reason = overlap(alternatives, blank, sentence, entry, entryWords);
+            for (const auto& entry : entries) {
+                if (accepted.contains(entry.thai)) continue;
+                const auto reason = overlap(alternatives, blank, sentence, entry);
                 if (reason.empty()) continue;
-                report(lesson, "fill-in", reviewed_.fillIns, usedFillIns_, line, entry,
+                report(lesson, "fill-in", reviewed_.fillIns, usedFillIns_, line, entry.thai,
                        where + " \"" + line + "\": " + reason +
                            "; list it as an alternative or pin the form in the prompt or gloss");
             }
@@ -102,16 +109,16 @@ private:
 
     // Why a learner who knows `entry` might type it in this blank, or "".
     std::string overlap(const std::vector<std::vector<std::string>>& alternatives, std::size_t blank,
-                        const Json& sentence, const std::string& entry, const std::vector<std::string>& entryWords) const {
+                        const Json& sentence, const Entry& entry) const {
         for (const auto& parts : alternatives) {
             const auto& answer = parts[blank];
-            const auto quoted = "\"" + entry + "\"";
-            if (runsOn(fillBlanks(sentence, parts), blank, entry)) {
+            const auto quoted = "\"" + entry.thai + "\"";
+            if (runsOn(fillBlanks(sentence, parts), blank, entry.thai)) {
                 return "the entry " + quoted + " runs on from the answer \"" + answer +
                        "\" into the sentence, so the blank cuts it";
             }
-            if (spellsRun(entryWords, answer)) return "the entry " + quoted + " contains the answer \"" + answer + "\"";
-            if (spellsRun(breaker_.words(answer), entry)) {
+            if (spellsRun(entry.words, answer)) return "the entry " + quoted + " contains the answer \"" + answer + "\"";
+            if (spellsRun(breaker_.words(answer), entry.thai)) {
                 return "the answer \"" + answer + "\" contains the entry " + quoted;
             }
         }
