@@ -418,7 +418,9 @@ ToneCheck checkTones(std::string_view thai, std::string_view romanization) {
     Reader reader(withoutSilentLetters(codePoints(thai)));
     const auto readings = reader.read();
     if (readings.empty()) {
-        return {ToneCheck::Outcome::Unparsed, 0, "the spelling cannot be read at \"" + reader.unread() + "\""};
+        return {ToneCheck::Outcome::Unparsed, 0,
+                "the spelling cannot be read from \"" + reader.unread() +
+                    "\" on (an implicit or linking vowel, ฤ, ๆ or an irregular mark)"};
     }
     const auto fit = fittingReading(readings, written);
     if (!fit.reading) return {ToneCheck::Outcome::Unparsed, 0, fit.problem};

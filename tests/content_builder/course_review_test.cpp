@@ -128,7 +128,8 @@ TEST(CourseReview, TonesThatContradictTheSpellingFailAndUnreadSpellingsAreNoted)
     const auto review = reviewCourse(course.lessons, Syllabus{}, ReviewRules{});
     EXPECT_EQ(found(review.findings, "tone"),
               (Strings{"4.3 error: vocabulary entry 1 (คุก) \"khuk\": \"คุก\" is high by its spelling but written mid (\"khuk\")",
-                       "4.3 note: vocabulary entry 2 (คน) \"khon\": tones not checked: the spelling cannot be read at \"คน\""}));
+                       "4.3 note: vocabulary entry 2 (คน) \"khon\": tones not checked: the spelling cannot be read from "
+                       "\"คน\" on (an implicit or linking vowel, ฤ, ๆ or an irregular mark)"}));
     EXPECT_EQ(review.tones.agree, 1u);
     EXPECT_EQ(review.tones.disagree, 1u);
     EXPECT_EQ(review.tones.unparsed, 1u);
@@ -207,6 +208,7 @@ TEST(CourseReview, WritesEachLessonsFindingsToItsOwnFile) {
     writeLessonFindings(review, {"4.3", "4.4"}, dir / "review");
     EXPECT_EQ(readFile(dir / "review" / "4.3.txt"),
               "error tone: vocabulary entry 1 (คุก) \"khuk\": \"คุก\" is high by its spelling but written mid (\"khuk\")\n"
-              "note tone: vocabulary entry 2 (คน) \"khon\": tones not checked: the spelling cannot be read at \"คน\"\n");
+              "note tone: vocabulary entry 2 (คน) \"khon\": tones not checked: the spelling cannot be read from \"คน\" on "
+              "(an implicit or linking vowel, ฤ, ๆ or an irregular mark)\n");
     EXPECT_EQ(readFile(dir / "review" / "4.4.txt"), "");
 }

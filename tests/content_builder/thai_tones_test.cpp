@@ -64,6 +64,7 @@ TEST(SpelledTones, LeaveUnreadWhatTheSpellingDoesNotDecide) {
 
 TEST(ToneCheck, ComparesTheSpellingWithTheRomanization) {
     using O = ToneCheck::Outcome;
+    const std::string kUnreadable = " (an implicit or linking vowel, ฤ, ๆ or an irregular mark)";
     struct Case {
         const char* thai;
         const char* romanization;
@@ -87,8 +88,8 @@ TEST(ToneCheck, ComparesTheSpellingWithTheRomanization) {
         {"คอมพิวเตอร์", "khɔm-phiu-dtə̂ə", O::Agrees, 3, ""},
         {"ตำรวจ", "dtam-rùat", O::Agrees, 2, ""},
         // Not read: an implicit vowel, a count that differs, a reading whose vowels do not match.
-        {"คน", "khon", O::Unparsed, 0, "the spelling cannot be read at \"คน\""},
-        {"ทุกคน", "thúk khon", O::Unparsed, 0, "the spelling cannot be read at \"คน\""},
+        {"คน", "khon", O::Unparsed, 0, "the spelling cannot be read from \"คน\" on" + kUnreadable},
+        {"ทุกคน", "thúk khon", O::Unparsed, 0, "the spelling cannot be read from \"คน\" on" + kUnreadable},
         {"เทศกาล", "thêet-sà-gaan", O::Unparsed, 0, "the spelling reads as 2 syllables, the romanization has 3"},
         {"เสนอ", "sà-nə̌ə", O::Unparsed, 0, "no reading of the spelling matches the romanization's vowels and finals"},
         {"โล่งอก", "lôoŋ òk", O::Unparsed, 0, "no reading of the spelling matches the romanization's vowels and finals"},
