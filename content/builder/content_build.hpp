@@ -1,9 +1,11 @@
 #pragma once
 
 #include "course_review.hpp"
+#include "dictionary_build.hpp"
 #include "generated_modules.hpp"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,9 +17,11 @@ struct BuildOptions {
     std::filesystem::path output;     // the databases and coverage.txt
     std::filesystem::path generated;  // contentManifest.ts and catalogSummary.ts
     bool requireComplete = false;     // a missing lesson is an error rather than a line in the report
-    std::filesystem::path syllabus{};  // SYLLABUS.md, for the key words; without it no key word is checked
-    std::filesystem::path findings{};  // when set, one file per lesson with the review's findings
-    ReviewRules rules{};
+    std::filesystem::path dictionary = {};  // content/dictionary; empty builds no dictionary
+    bool requireDictionaryComplete = false;  // a course word without an entry is an error
+    std::filesystem::path syllabus = {};  // SYLLABUS.md, for the key words; without it no key word is checked
+    std::filesystem::path findings = {};  // when set, one file per lesson with the course review's findings
+    ReviewRules rules = {};
 };
 
 struct BuildReport {
@@ -29,10 +33,12 @@ struct BuildReport {
     CourseReview review;
     std::vector<CourseFile> files;
     std::string version;
+    std::optional<DictionaryReport> dictionary;
 };
 
-// Checks every lesson source and, when all pass, writes the thirteen course databases, the
-// generated modules and the coverage report. Nothing is written when a source is broken.
+// Checks every lesson source and the dictionary sources and, when all pass, writes the thirteen
+// course databases, the dictionary files, the generated modules and the coverage reports.
+// Nothing is written when a source is broken.
 BuildReport buildContent(const BuildOptions& options);
 
 std::string coverageReport(const BuildReport& report);
