@@ -8,11 +8,40 @@ namespace {
 // sentence, or the prompt or gloss pins the intended form. One line each, with the reason.
 // {"5.5", "อันนี้___มาก (This is really worth it.)", "คุ้มค่า"},  // gloss pins the short form
 const std::vector<ReviewedItem> kReviewedFillIns = {
+    // Units 3 and 4.
+    {"3.0", "แม่ของพ่อ เรียกว่า___ (father's mother)", "ปู่ย่าตายาย"},  // all four grandparents, not one
+    {"3.0", "พ่อแม่ของพ่อและพ่อแม่ของแม่ เรียกรวมกันว่า___ (Your father's parents and your mother's parents together are called ...)", "ปู่"},  // the gloss asks for all four together
+    {"3.0", "พ่อแม่ของพ่อและพ่อแม่ของแม่ เรียกรวมกันว่า___ (Your father's parents and your mother's parents together are called ...)", "ย่า"},  // the gloss asks for all four together
+    {"3.0", "พ่อแม่ของพ่อและพ่อแม่ของแม่ เรียกรวมกันว่า___ (Your father's parents and your mother's parents together are called ...)", "ตา"},  // the gloss asks for all four together
+    {"3.0", "พ่อแม่ของพ่อและพ่อแม่ของแม่ เรียกรวมกันว่า___ (Your father's parents and your mother's parents together are called ...)", "ยาย"},  // the gloss asks for all four together
+    {"3.2", "คุณป้าไหว้ผม ผมก็___ (Auntie wai'd me, so I returned her wai: the verb for returning a wai.)", "ไหว้"},  // gloss pins the verb for returning a wai
+    {"3.2", "เขาชี้หน้าผู้ใหญ่ ___มาก (He pointed at an elder's face. That's very rude.)", "มารยาท"},  // มารยาทมาก would praise his manners
+    {"3.3", "ไม่ต้อง___นะครับ ผมให้ (Don't feel bad about it, it's my gift.)", "ไม่ต้องเกรงใจ"},  // ไม่ต้อง is already in the sentence
+    {"3.3", "ผม___ถามหัวหน้า (I don't dare ask my boss.)", "กล้า"},  // กล้า alone says the opposite of the gloss
+    {"3.3", "เพื่อนบ้านคนนี้มี___มาก (This neighbour is very kind.)", "มีน้ำใจ"},  // มี is already in the sentence
+    {"3.3", "เขา___บอกหัวหน้าว่าหัวหน้าทำผิด (She was brave enough to tell the boss he had got it wrong.)", "ไม่กล้า"},  // ไม่กล้า says the opposite of the gloss
+    {"3.3", "ถ้าไม่เข้าใจ ต้อง___ถามนะคะ (If you don't understand, you have to be brave enough to ask.)", "ไม่กล้า"},  // ไม่กล้า says the opposite of the gloss
+    {"3.4", "___ห้องน้ำอยู่ที่ไหนครับ (Do you happen to know where the toilet is?)", "ทราบ"},  // ทราบ alone does not open a question
+    {"3.5", "ผมยัง___ว่าจะไปได้ไหม (I'm not sure yet whether I can go.)", "แน่ใจ"},  // แน่ใจ alone says the opposite of the gloss
+    {"3.5", "ตอนนี้ยังไม่ซื้อครับ ___ครับ (I won't buy it yet. Let's leave it for now. — a man to a salesperson)", "ไว้"},  // ไว้ needs its time word; the gloss pins for now
+    {"3.5", "ช่วงนี้ยุ่งมาก ___นะคะ (I'm really busy these days. Let's leave it for now.)", "ไว้"},  // ไว้ needs its time word; the gloss pins for now
+    {"3.6", "พรุ่งนี้เช้าแม่จะ___ที่หน้าบ้าน (Tomorrow morning Mum will give alms in front of the house.)", "บาตร"},  // บาตร is the bowl, not the act
+    {"3.7", "คุณถือ___อะไรครับ (What religion are you?)", "ศาสนาพุทธ"},  // the question asks which religion
+    {"3.8", "คืนนี้เราจะไป___ที่แม่น้ำ (Tonight we're going to float krathongs at the river.)", "กระทง"},  // the blank needs the verb
+    {"3.8", "คืนนี้เราจะไป___ที่แม่น้ำ (Tonight we're going to float krathongs at the river.)", "ลอย"},  // gloss pins "float krathongs"
+    {"3.8", "เราซื้อ___สองใบที่ตลาด แล้วไปลอยที่แม่น้ำ (We bought two krathongs at the market, then floated them on the river.)", "ลอยกระทง"},  // you buy the float, not the festival
+    // End of units 3 and 4.
 };
 
 // Word-order sentences whose hint pins the place of their time or place word.
 // {"2.12", "แม่บ้าน มา ทำความสะอาด ทุก วันจันทร์", "วันจันทร์"},  // hint: "the cleaner" first
 const std::vector<ReviewedItem> kReviewedWordOrders = {
+    // Units 3 and 4.
+    {"3.5", "เสียดาย จัง วันนี้ ติดธุระ", "วันนี้"},  // hint: "today" before the reason
+    {"3.5", "วันเสาร์ ผม ยุ่ง มาก ครับ", "วันเสาร์"},  // hint: "Saturday" first
+    {"3.6", "แม่ ตักบาตร ทุกวัน", "ทุกวัน"},  // hint: "Mum" first, so every day ends the sentence
+    {"3.7", "ยาย ไหว้ ศาลพระภูมิ ทุกเช้า", "ทุกเช้า"},  // hint: "Grandma" first
+    // End of units 3 and 4.
 };
 
 }  // namespace
