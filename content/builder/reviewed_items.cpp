@@ -30,6 +30,12 @@ const std::vector<ReviewedItem> kReviewedFillIns = {
     {"3.8", "คืนนี้เราจะไป___ที่แม่น้ำ (Tonight we're going to float krathongs at the river.)", "กระทง"},  // the blank needs the verb
     {"3.8", "คืนนี้เราจะไป___ที่แม่น้ำ (Tonight we're going to float krathongs at the river.)", "ลอย"},  // gloss pins "float krathongs"
     {"3.8", "เราซื้อ___สองใบที่ตลาด แล้วไปลอยที่แม่น้ำ (We bought two krathongs at the market, then floated them on the river.)", "ลอยกระทง"},  // you buy the float, not the festival
+    {"3.9", "พี่ชายผมจะ___สองอาทิตย์ (My older brother is going to be a monk for two weeks.)", "งานบวช"},  // the blank needs the verb
+    {"3.9", "อย่าลืมเขียนชื่อบน___นะ (Don't forget to write your name on the envelope.)", "ใส่ซอง"},  // you write on the envelope, not on the act
+    {"3.12", "ผมไม่กล้าเข้าบ้านหลังนั้น กลัว___ (I don't dare go into that house. I'm scared of ghosts.)", "ผีสิง"},  // gloss pins ghosts, not possession
+    {"3.12", "เขาซื้อ___ทุกงวด (He buys a lottery ticket for every draw.)", "ถูกหวย"},  // you buy a ticket, not a win
+    {"3.13", "คุณยายคนนี้___มาก ชอบให้ขนมเด็กๆ (This old lady is very kind. She likes giving sweets to the children.)", "ใจ"},  // ใจ alone is not a quality
+    {"3.13", "อย่า___ ตอนเย็นรถติดทุกวัน (Don't be so impatient. The traffic is jammed every evening.)", "ใจ"},  // ใจ alone is not a quality
     // End of units 3 and 4.
 };
 
@@ -41,6 +47,8 @@ const std::vector<ReviewedItem> kReviewedWordOrders = {
     {"3.5", "วันเสาร์ ผม ยุ่ง มาก ครับ", "วันเสาร์"},  // hint: "Saturday" first
     {"3.6", "แม่ ตักบาตร ทุกวัน", "ทุกวัน"},  // hint: "Mum" first, so every day ends the sentence
     {"3.7", "ยาย ไหว้ ศาลพระภูมิ ทุกเช้า", "ทุกเช้า"},  // hint: "Grandma" first
+    {"3.10", "วันนี้ ผม เลี้ยง ครับ", "วันนี้"},  // hint: "today" first
+    {"3.12", "พรุ่งนี้ ฉัน จะ ไป ดูดวง", "พรุ่งนี้"},  // hint: "tomorrow" first
     // End of units 3 and 4.
 };
 
