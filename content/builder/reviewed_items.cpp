@@ -36,6 +36,9 @@ const std::vector<ReviewedItem> kReviewedFillIns = {
     {"3.12", "เขาซื้อ___ทุกงวด (He buys a lottery ticket for every draw.)", "ถูกหวย"},  // you buy a ticket, not a win
     {"3.13", "คุณยายคนนี้___มาก ชอบให้ขนมเด็กๆ (This old lady is very kind. She likes giving sweets to the children.)", "ใจ"},  // ใจ alone is not a quality
     {"3.13", "อย่า___ ตอนเย็นรถติดทุกวัน (Don't be so impatient. The traffic is jammed every evening.)", "ใจ"},  // ใจ alone is not a quality
+    {"3.14", "ลูกสาวผม___มาก ไม่กล้าพูดกับคนอื่น (My daughter is very shy. She doesn't dare talk to other people.)", "ขี้"},  // ขี้ is only the prefix
+    {"3.14", "ป้าข้างบ้าน___ ร้อนก็บ่น ฝนตกก็บ่น (The auntie next door is always complaining: about the heat, about the rain.)", "ขี้"},  // ขี้ is only the prefix
+    {"3.14", "ป้าข้างบ้าน___ ร้อนก็บ่น ฝนตกก็บ่น (The auntie next door is always complaining: about the heat, about the rain.)", "บ่น"},  // gloss pins "always complaining"
     // End of units 3 and 4.
 };
 
@@ -49,6 +52,7 @@ const std::vector<ReviewedItem> kReviewedWordOrders = {
     {"3.7", "ยาย ไหว้ ศาลพระภูมิ ทุกเช้า", "ทุกเช้า"},  // hint: "Grandma" first
     {"3.10", "วันนี้ ผม เลี้ยง ครับ", "วันนี้"},  // hint: "today" first
     {"3.12", "พรุ่งนี้ ฉัน จะ ไป ดูดวง", "พรุ่งนี้"},  // hint: "tomorrow" first
+    {"3.14", "วันนี้ ขี้เกียจ ทำงาน", "วันนี้"},  // hint: "today" first
     // End of units 3 and 4.
 };
 
