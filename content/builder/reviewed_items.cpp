@@ -39,6 +39,9 @@ const std::vector<ReviewedItem> kReviewedFillIns = {
     {"3.14", "ลูกสาวผม___มาก ไม่กล้าพูดกับคนอื่น (My daughter is very shy. She doesn't dare talk to other people.)", "ขี้"},  // ขี้ is only the prefix
     {"3.14", "ป้าข้างบ้าน___ ร้อนก็บ่น ฝนตกก็บ่น (The auntie next door is always complaining: about the heat, about the rain.)", "ขี้"},  // ขี้ is only the prefix
     {"3.14", "ป้าข้างบ้าน___ ร้อนก็บ่น ฝนตกก็บ่น (The auntie next door is always complaining: about the heat, about the rain.)", "บ่น"},  // gloss pins "always complaining"
+    {"4.0", "ตอนนี้มี___ รถไฟฟ้าหยุดวิ่งทั้งสาย (There's breaking news right now: the sky train has stopped along the whole line.)", "ข่าว"},  // gloss pins breaking news
+    {"4.1", "เมื่อคืนนี้___ไฟไหม้ที่ตลาด (Last night a fire broke out at the market.)", "ที่เกิดเหตุ"},  // the scene is not a verb
+    {"4.1", "ตำรวจมาถึง___เร็วมาก (The police reached the scene very quickly.)", "เกิดเหตุ"},  // gloss asks for the scene
     // End of units 3 and 4.
 };
 
@@ -53,6 +56,8 @@ const std::vector<ReviewedItem> kReviewedWordOrders = {
     {"3.10", "วันนี้ ผม เลี้ยง ครับ", "วันนี้"},  // hint: "today" first
     {"3.12", "พรุ่งนี้ ฉัน จะ ไป ดูดวง", "พรุ่งนี้"},  // hint: "tomorrow" first
     {"3.14", "วันนี้ ขี้เกียจ ทำงาน", "วันนี้"},  // hint: "today" first
+    {"4.0", "รถไฟฟ้า สายใหม่ จ่อ เปิด เดือนหน้า", "เดือนหน้า"},  // hint: time at the end
+    {"4.0", "คาดว่า ฝน จะ ตก หนัก พรุ่งนี้", "พรุ่งนี้"},  // hint: "tomorrow" last
     // End of units 3 and 4.
 };
 
