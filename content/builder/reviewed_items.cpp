@@ -42,6 +42,7 @@ const std::vector<ReviewedItem> kReviewedFillIns = {
     {"4.0", "ตอนนี้มี___ รถไฟฟ้าหยุดวิ่งทั้งสาย (There's breaking news right now: the sky train has stopped along the whole line.)", "ข่าว"},  // gloss pins breaking news
     {"4.1", "เมื่อคืนนี้___ไฟไหม้ที่ตลาด (Last night a fire broke out at the market.)", "ที่เกิดเหตุ"},  // the scene is not a verb
     {"4.1", "ตำรวจมาถึง___เร็วมาก (The police reached the scene very quickly.)", "เกิดเหตุ"},  // gloss asks for the scene
+    {"4.2", "ผมไป___ไม่ได้ เพราะผมไม่ใช่คนไทย (I can't go and vote, because I'm not Thai.)", "การเลือกตั้ง"},  // after ไป the blank needs the verb
     // End of units 3 and 4.
 };
 
@@ -58,6 +59,7 @@ const std::vector<ReviewedItem> kReviewedWordOrders = {
     {"3.14", "วันนี้ ขี้เกียจ ทำงาน", "วันนี้"},  // hint: "today" first
     {"4.0", "รถไฟฟ้า สายใหม่ จ่อ เปิด เดือนหน้า", "เดือนหน้า"},  // hint: time at the end
     {"4.0", "คาดว่า ฝน จะ ตก หนัก พรุ่งนี้", "พรุ่งนี้"},  // hint: "tomorrow" last
+    {"4.2", "ประชาชน ไป เลือกตั้ง วันอาทิตย์ นี้", "วันอาทิตย์"},  // hint: day at the end
     // End of units 3 and 4.
 };
 
