@@ -43,6 +43,8 @@ const std::vector<ReviewedItem> kReviewedFillIns = {
     {"4.1", "เมื่อคืนนี้___ไฟไหม้ที่ตลาด (Last night a fire broke out at the market.)", "ที่เกิดเหตุ"},  // the scene is not a verb
     {"4.1", "ตำรวจมาถึง___เร็วมาก (The police reached the scene very quickly.)", "เกิดเหตุ"},  // gloss asks for the scene
     {"4.2", "ผมไป___ไม่ได้ เพราะผมไม่ใช่คนไทย (I can't go and vote, because I'm not Thai.)", "การเลือกตั้ง"},  // after ไป the blank needs the verb
+    {"4.3", "ขายเหล้าให้เด็กอายุไม่ถึงยี่สิบปี___ (Selling alcohol to anyone under twenty is illegal.)", "กฎหมาย"},  // กฎหมาย alone does not say illegal
+    {"4.3", "ถ้าจอดรถตรงนี้ต้องเสีย___ห้าร้อยบาท (If you park here you have to pay a 500-baht fine.)", "ปรับ"},  // after เสีย the fine is the noun ค่าปรับ
     // End of units 3 and 4.
 };
 
