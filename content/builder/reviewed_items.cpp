@@ -45,6 +45,8 @@ const std::vector<ReviewedItem> kReviewedFillIns = {
     {"4.2", "ผมไป___ไม่ได้ เพราะผมไม่ใช่คนไทย (I can't go and vote, because I'm not Thai.)", "การเลือกตั้ง"},  // after ไป the blank needs the verb
     {"4.3", "ขายเหล้าให้เด็กอายุไม่ถึงยี่สิบปี___ (Selling alcohol to anyone under twenty is illegal.)", "กฎหมาย"},  // กฎหมาย alone does not say illegal
     {"4.3", "ถ้าจอดรถตรงนี้ต้องเสีย___ห้าร้อยบาท (If you park here you have to pay a 500-baht fine.)", "ปรับ"},  // after เสีย the fine is the noun ค่าปรับ
+    {"4.4", "ต้องใช้___หนังสือเดินทางสองชุด (You need two sets of copies of your passport.)", "สำเนาถูกต้อง"},  // the words written on a copy, not the copy
+    {"4.4", "ถ้า___ ต้องเสียค่าปรับวันละห้าร้อยบาท (If you overstay, the fine is 500 baht a day.)", "กำหนด"},  // กำหนด alone is the deadline, not overstaying
     // End of units 3 and 4.
 };
 
