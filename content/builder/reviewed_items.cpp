@@ -47,6 +47,7 @@ const std::vector<ReviewedItem> kReviewedFillIns = {
     {"4.3", "ถ้าจอดรถตรงนี้ต้องเสีย___ห้าร้อยบาท (If you park here you have to pay a 500-baht fine.)", "ปรับ"},  // after เสีย the fine is the noun ค่าปรับ
     {"4.4", "ต้องใช้___หนังสือเดินทางสองชุด (You need two sets of copies of your passport.)", "สำเนาถูกต้อง"},  // the words written on a copy, not the copy
     {"4.4", "ถ้า___ ต้องเสียค่าปรับวันละห้าร้อยบาท (If you overstay, the fine is 500 baht a day.)", "กำหนด"},  // กำหนด alone is the deadline, not overstaying
+    {"4.5", "ผมอยาก___ในหุ้นไทย (I'd like to invest in Thai shares.)", "นักลงทุน"},  // after อยาก the blank needs the verb
     // End of units 3 and 4.
 };
 
@@ -64,6 +65,7 @@ const std::vector<ReviewedItem> kReviewedWordOrders = {
     {"4.0", "รถไฟฟ้า สายใหม่ จ่อ เปิด เดือนหน้า", "เดือนหน้า"},  // hint: time at the end
     {"4.0", "คาดว่า ฝน จะ ตก หนัก พรุ่งนี้", "พรุ่งนี้"},  // hint: "tomorrow" last
     {"4.2", "ประชาชน ไป เลือกตั้ง วันอาทิตย์ นี้", "วันอาทิตย์"},  // hint: day at the end
+    {"4.5", "เศรษฐกิจ ไทย ปีนี้ ชะลอตัว", "ปีนี้"},  // hint: "this year" right after "the Thai economy"
     // End of units 3 and 4.
 };
 
