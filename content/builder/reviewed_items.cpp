@@ -66,6 +66,7 @@ const std::vector<ReviewedItem> kReviewedWordOrders = {
     {"4.0", "คาดว่า ฝน จะ ตก หนัก พรุ่งนี้", "พรุ่งนี้"},  // hint: "tomorrow" last
     {"4.2", "ประชาชน ไป เลือกตั้ง วันอาทิตย์ นี้", "วันอาทิตย์"},  // hint: day at the end
     {"4.5", "เศรษฐกิจ ไทย ปีนี้ ชะลอตัว", "ปีนี้"},  // hint: "this year" right after "the Thai economy"
+    {"4.6", "เรา พร้อม ลงนาม ใน สัญญา ภายใน วันนี้", "วันนี้"},  // hint: "we" first, and ภายในวันนี้ stays together
     // End of units 3 and 4.
 };
 
