@@ -31,6 +31,7 @@ const std::vector<ReviewedItem> kReviewedFillIns = {
     {"3.8", "คืนนี้เราจะไป___ที่แม่น้ำ (Tonight we're going to float krathongs at the river.)", "ลอย"},  // gloss pins "float krathongs"
     {"3.8", "เราซื้อ___สองใบที่ตลาด แล้วไปลอยที่แม่น้ำ (We bought two krathongs at the market, then floated them on the river.)", "ลอยกระทง"},  // you buy the float, not the festival
     {"3.9", "พี่ชายผมจะ___สองอาทิตย์ (My older brother is going to be a monk for two weeks.)", "งานบวช"},  // the blank needs the verb
+    {"3.9", "___ด้วยนะคะ (Congratulations! — formal, at a wedding)", "แสดง"},  // แสดง alone is not a greeting
     {"3.9", "อย่าลืมเขียนชื่อบน___นะ (Don't forget to write your name on the envelope.)", "ใส่ซอง"},  // you write on the envelope, not on the act
     {"3.12", "ผมไม่กล้าเข้าบ้านหลังนั้น กลัว___ (I don't dare go into that house. I'm scared of ghosts.)", "ผีสิง"},  // gloss pins ghosts, not possession
     {"3.12", "เขาซื้อ___ทุกงวด (He buys a lottery ticket for every draw.)", "ถูกหวย"},  // you buy a ticket, not a win
@@ -48,6 +49,14 @@ const std::vector<ReviewedItem> kReviewedFillIns = {
     {"4.4", "ต้องใช้___หนังสือเดินทางสองชุด (You need two sets of copies of your passport.)", "สำเนาถูกต้อง"},  // the words written on a copy, not the copy
     {"4.4", "ถ้า___ ต้องเสียค่าปรับวันละห้าร้อยบาท (If you overstay, the fine is 500 baht a day.)", "กำหนด"},  // กำหนด alone is the deadline, not overstaying
     {"4.5", "ผมอยาก___ในหุ้นไทย (I'd like to invest in Thai shares.)", "นักลงทุน"},  // after อยาก the blank needs the verb
+    {"4.7", "___ ผู้จัดการฝ่ายบุคคล (Dear HR Manager)", "จึงเรียนมาเพื่อโปรดทราบ"},  // gloss pins the opening "Dear"
+    {"4.7", "___ ผู้จัดการฝ่ายบุคคล (Dear HR Manager)", "จึงเรียนมาเพื่อโปรดพิจารณา"},  // gloss pins the opening "Dear"
+    {"4.7", "___ ผู้จัดการฝ่ายบุคคล (Dear HR Manager)", "สำเนาเรียน"},  // gloss pins the opening "Dear"
+    {"4.7", "ดิฉันได้___สำเนาหนังสือเดินทางมาพร้อมอีเมลนี้ (I have attached a copy of my passport to this email.)", "ไฟล์แนบ"},  // the blank needs the verb
+    {"4.7", "ถนนหน้าอาคารกำลังซ่อม บริษัท___ขอให้พนักงานจอดรถที่อื่นชั่วคราว (The road in front of the building is under repair, so the company asks staff to park elsewhere for now.)", "จึงเรียนมาเพื่อโปรดทราบ"},  // a closing line, not a linking word
+    {"4.7", "___กรอกแบบฟอร์มให้ครบ (Please fill in the form completely. A written notice.)", "จึงเรียนมาเพื่อโปรดทราบ"},  // a closing line, not "please"
+    {"4.7", "ถนนหน้าอาคารกำลังซ่อม บริษัท___ขอให้พนักงานจอดรถที่อื่นชั่วคราว (The road in front of the building is under repair, so the company asks staff to park elsewhere for now.)", "จึงเรียนมาเพื่อโปรดพิจารณา"},  // a closing line, not a linking word
+    {"4.7", "___กรอกแบบฟอร์มให้ครบ (Please fill in the form completely. A written notice.)", "จึงเรียนมาเพื่อโปรดพิจารณา"},  // a closing line, not "please"
     // End of units 3 and 4.
 };
 
