@@ -57,6 +57,7 @@ const std::vector<ReviewedItem> kReviewedFillIns = {
     {"4.7", "___กรอกแบบฟอร์มให้ครบ (Please fill in the form completely. A written notice.)", "จึงเรียนมาเพื่อโปรดทราบ"},  // a closing line, not "please"
     {"4.7", "ถนนหน้าอาคารกำลังซ่อม บริษัท___ขอให้พนักงานจอดรถที่อื่นชั่วคราว (The road in front of the building is under repair, so the company asks staff to park elsewhere for now.)", "จึงเรียนมาเพื่อโปรดพิจารณา"},  // a closing line, not a linking word
     {"4.7", "___กรอกแบบฟอร์มให้ครบ (Please fill in the form completely. A written notice.)", "จึงเรียนมาเพื่อโปรดพิจารณา"},  // a closing line, not "please"
+    {"4.8", "ก่อน___ต้องงดอาหารแปดชั่วโมง (Before the blood test you must not eat for eight hours.)", "เลือด"},  // blood alone is not the test
     // End of units 3 and 4.
 };
 
@@ -76,6 +77,7 @@ const std::vector<ReviewedItem> kReviewedWordOrders = {
     {"4.2", "ประชาชน ไป เลือกตั้ง วันอาทิตย์ นี้", "วันอาทิตย์"},  // hint: day at the end
     {"4.5", "เศรษฐกิจ ไทย ปีนี้ ชะลอตัว", "ปีนี้"},  // hint: "this year" right after "the Thai economy"
     {"4.6", "เรา พร้อม ลงนาม ใน สัญญา ภายใน วันนี้", "วันนี้"},  // hint: "we" first, and ภายในวันนี้ stays together
+    {"4.8", "ผลตรวจ เลือด จะ ออก พรุ่งนี้", "พรุ่งนี้"},  // hint: "tomorrow" last
     // End of units 3 and 4.
 };
 
