@@ -58,6 +58,9 @@ const std::vector<ReviewedItem> kReviewedFillIns = {
     {"4.7", "ถนนหน้าอาคารกำลังซ่อม บริษัท___ขอให้พนักงานจอดรถที่อื่นชั่วคราว (The road in front of the building is under repair, so the company asks staff to park elsewhere for now.)", "จึงเรียนมาเพื่อโปรดพิจารณา"},  // a closing line, not a linking word
     {"4.7", "___กรอกแบบฟอร์มให้ครบ (Please fill in the form completely. A written notice.)", "จึงเรียนมาเพื่อโปรดพิจารณา"},  // a closing line, not "please"
     {"4.8", "ก่อน___ต้องงดอาหารแปดชั่วโมง (Before the blood test you must not eat for eight hours.)", "เลือด"},  // blood alone is not the test
+    {"4.9", "ช่วงหน้าฝน ต้องระวัง___ (In the rainy season, watch out for dengue fever.)", "ไข้"},  // gloss pins dengue
+    {"4.9", "ถ้า___ ต้องกักตัวอยู่บ้าน (If you're infected, you have to isolate at home.)", "ผู้ติดเชื้อ"},  // after ถ้า the blank needs the verb
+    {"4.9", "ไข้หวัดใหญ่กำลัง___ในโรงเรียน (Flu is spreading in the school.)", "โรคระบาด"},  // after กำลัง the blank needs the verb
     // End of units 3 and 4.
 };
 
