@@ -61,6 +61,10 @@ const std::vector<ReviewedItem> kReviewedFillIns = {
     {"4.9", "ช่วงหน้าฝน ต้องระวัง___ (In the rainy season, watch out for dengue fever.)", "ไข้"},  // gloss pins dengue
     {"4.9", "ถ้า___ ต้องกักตัวอยู่บ้าน (If you're infected, you have to isolate at home.)", "ผู้ติดเชื้อ"},  // after ถ้า the blank needs the verb
     {"4.9", "ไข้หวัดใหญ่กำลัง___ในโรงเรียน (Flu is spreading in the school.)", "โรคระบาด"},  // after กำลัง the blank needs the verb
+    {"4.10", "บริษัทนี้ใช้___ตอบคำถามลูกค้า (This company uses AI to answer customers' questions.)", "ปัญญา"},  // gloss pins AI
+    {"4.10", "ลูกสาวผมชอบเรียน___มาก (My daughter loves studying science.)", "นักวิทยาศาสตร์"},  // you study the field, not the scientist
+    {"4.10", "อาจารย์กำลัง___เรื่องการสอนภาษาไทยในโรงเรียน (The lecturer is doing research on how Thai is taught in schools.)", "นักวิจัย"},  // after กำลัง the blank needs the verb
+    {"4.10", "อาจารย์กำลัง___เรื่องการสอนภาษาไทยในโรงเรียน (The lecturer is doing research on how Thai is taught in schools.)", "งานวิจัย"},  // after กำลัง the blank needs the verb
     // End of units 3 and 4.
 };
 
@@ -81,6 +85,7 @@ const std::vector<ReviewedItem> kReviewedWordOrders = {
     {"4.5", "เศรษฐกิจ ไทย ปีนี้ ชะลอตัว", "ปีนี้"},  // hint: "this year" right after "the Thai economy"
     {"4.6", "เรา พร้อม ลงนาม ใน สัญญา ภายใน วันนี้", "วันนี้"},  // hint: "we" first, and ภายในวันนี้ stays together
     {"4.8", "ผลตรวจ เลือด จะ ออก พรุ่งนี้", "พรุ่งนี้"},  // hint: "tomorrow" last
+    {"4.10", "ดาวเทียม ดวง นี้ ส่ง ข้อมูล มา ทุก วัน", "ทุกวัน"},  // hint: "this satellite" first
     // End of units 3 and 4.
 };
 
