@@ -65,6 +65,8 @@ const std::vector<ReviewedItem> kReviewedFillIns = {
     {"4.10", "ลูกสาวผมชอบเรียน___มาก (My daughter loves studying science.)", "นักวิทยาศาสตร์"},  // you study the field, not the scientist
     {"4.10", "อาจารย์กำลัง___เรื่องการสอนภาษาไทยในโรงเรียน (The lecturer is doing research on how Thai is taught in schools.)", "นักวิจัย"},  // after กำลัง the blank needs the verb
     {"4.10", "อาจารย์กำลัง___เรื่องการสอนภาษาไทยในโรงเรียน (The lecturer is doing research on how Thai is taught in schools.)", "งานวิจัย"},  // after กำลัง the blank needs the verb
+    {"4.11", "ที่คอนโดเรา___ก่อนทิ้ง (In our condo we sort our rubbish before throwing it away.)", "ขยะ"},  // the blank needs the verb
+    {"4.11", "อย่าทิ้ง___ลงแม่น้ำ (Don't throw rubbish into the river.)", "แยกขยะ"},  // you throw rubbish, not the sorting
     // End of units 3 and 4.
 };
 
