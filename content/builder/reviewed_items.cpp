@@ -67,6 +67,13 @@ const std::vector<ReviewedItem> kReviewedFillIns = {
     {"4.10", "อาจารย์กำลัง___เรื่องการสอนภาษาไทยในโรงเรียน (The lecturer is doing research on how Thai is taught in schools.)", "งานวิจัย"},  // after กำลัง the blank needs the verb
     {"4.11", "ที่คอนโดเรา___ก่อนทิ้ง (In our condo we sort our rubbish before throwing it away.)", "ขยะ"},  // the blank needs the verb
     {"4.11", "อย่าทิ้ง___ลงแม่น้ำ (Don't throw rubbish into the river.)", "แยกขยะ"},  // you throw rubbish, not the sorting
+    {"4.12", "___คนกรุงเทพฯ ส่วนใหญ่นอนน้อยกว่าเจ็ดชั่วโมง (The results of the study show that most people in Bangkok sleep less than seven hours.)", "การศึกษา"},  // the sentence needs the whole findings frame
+    {"4.12", "___คนกรุงเทพฯ ส่วนใหญ่นอนน้อยกว่าเจ็ดชั่วโมง (The results of the study show that most people in Bangkok sleep less than seven hours.)", "ศึกษา"},  // the sentence needs the whole findings frame
+    {"4.12", "ผู้วิจัยใช้โปรแกรมสถิติ___ข้อมูล (The researcher used a statistics program to analyse the data.)", "จากการวิเคราะห์"},  // the blank needs the verb
+    {"4.12", "รัฐบาลควรลงทุนใน___มากขึ้น (The government should invest more in education.)", "ศึกษา"},  // the slot needs the noun
+    {"4.12", "รัฐบาลควรลงทุนใน___มากขึ้น (The government should invest more in education.)", "ผลการศึกษาพบว่า"},  // a findings frame, not a noun
+    {"4.12", "___ครั้งนี้มีวัตถุประสงค์เพื่อศึกษาการนอนของนักศึกษา (This study aims to look at how students sleep.)", "ศึกษา"},  // the slot needs the noun
+    {"4.12", "___ครั้งนี้มีวัตถุประสงค์เพื่อศึกษาการนอนของนักศึกษา (This study aims to look at how students sleep.)", "ผลการศึกษาพบว่า"},  // a findings frame, not a noun
     // End of units 3 and 4.
 };
 
