@@ -8,6 +8,7 @@ namespace orvana {
 namespace {
 
 constexpr const char* kChannel = "orvana";
+constexpr const char* kForeignCaller = "Calls are accepted only from Orvana's own pages.";
 
 std::string randomToken() {
     std::string token;
@@ -25,58 +26,61 @@ std::string scriptWithToken(const std::string& token) {
     return script;
 }
 
+using UserScriptPtr = GlibPtr<WebKitUserScript, webkit_user_script_unref>;
+
 }  // namespace
 
-Bridge::Bridge(WebKitUserContentManager* manager, Handler handler)
-    : handler_(std::move(handler)), token_(randomToken()) {
+Bridge::Bridge(WebKitWebView* view, Handler handler)
+    : view_(view),
+      manager_(WEBKIT_USER_CONTENT_MANAGER(g_object_ref(webkit_web_view_get_user_content_manager(view)))),
+      handler_(std::move(handler)),
+      token_(randomToken()) {
     const std::string pattern = std::string(AppConfig::origin) + "/*";
     const char* allowList[] = {pattern.c_str(), nullptr};
     const std::string source = scriptWithToken(token_);
-    WebKitUserScript* script = webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                                                      WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allowList, nullptr);
-    webkit_user_content_manager_add_script(manager, script);
-    webkit_user_script_unref(script);
+    UserScriptPtr script(webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allowList, nullptr));
+    webkit_user_content_manager_add_script(manager_.get(), script.get());
 
-    webkit_user_content_manager_register_script_message_handler_with_reply(manager, kChannel, nullptr);
-    g_signal_connect(manager, "script-message-with-reply-received::orvana", G_CALLBACK(onMessage), this);
+    webkit_user_content_manager_register_script_message_handler_with_reply(manager_.get(), kChannel, nullptr);
+    g_signal_connect(manager_.get(), "script-message-with-reply-received::orvana", G_CALLBACK(onMessage), this);
 }
 
+Bridge::~Bridge() { g_signal_handlers_disconnect_by_data(manager_.get(), this); }
+
 void Bridge::onMessage(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply, gpointer self) {
-    auto* bridge = static_cast<Bridge*>(self);
     std::string message;
-    if (jsc_value_is_string(value)) {
-        gchar* text = jsc_value_to_string(value);
-        message = text;
-        g_free(text);
-    }
-    const CommandResult result = bridge->handle(message);
+    if (jsc_value_is_string(value)) message = GCharPtr(jsc_value_to_string(value)).get();
+    const CommandResult result = static_cast<Bridge*>(self)->handle(message);
     if (result.ok()) {
         const std::string json = result.json().dump();
-        JSCValue* replyValue = jsc_value_new_string(jsc_value_get_context(value), json.c_str());
-        webkit_script_message_reply_return_value(reply, replyValue);
-        g_object_unref(replyValue);
+        GObjectPtr<JSCValue> replyValue(jsc_value_new_string(jsc_value_get_context(value), json.c_str()));
+        webkit_script_message_reply_return_value(reply, replyValue.get());
     } else {
         webkit_script_message_reply_return_error_message(reply, result.errorMessage().c_str());
     }
 }
 
+bool Bridge::fromOwnPage() const {
+    // Null before the first load commits.
+    const char* uri = webkit_web_view_get_uri(view_);
+    return uri != nullptr && isOwnOrigin(uri);
+}
+
 CommandResult Bridge::handle(const std::string& message) {
     // Only our own top-level page holds the token.
-    const char* uri = webView_ != nullptr ? webkit_web_view_get_uri(webView_) : nullptr;
-    if (uri == nullptr || !isOwnOrigin(uri)) return CommandResult::error("Calls are accepted only from Orvana's own pages.");
+    if (!fromOwnPage()) return CommandResult::error(kForeignCaller);
     const auto parsed = nlohmann::json::parse(message, nullptr, false);
     if (!parsed.is_object() || !parsed.contains("token") || parsed["token"] != token_) {
-        return CommandResult::error("Calls are accepted only from Orvana's own pages.");
+        return CommandResult::error(kForeignCaller);
     }
     const auto nameField = parsed.find("name");
     if (nameField == parsed.end() || !nameField->is_string()) return CommandResult::error("A call needs a command name.");
     const std::string name = nameField->get<std::string>();
-    const auto call = parseBridgeCall(name);
-    if (!call) return CommandResult::error(unknownCallError(name));
     const auto argsField = parsed.find("args");
     const nlohmann::json args = argsField == parsed.end() ? nlohmann::json::object() : *argsField;
     if (!args.is_object()) return CommandResult::error("Command " + name + ": arguments must be an object.");
-    return handler_(*call, args, name);
+    return handler_(name, args);
 }
 
 void Bridge::emit(const std::string& name, const nlohmann::json& payload) {
@@ -88,10 +92,8 @@ void Bridge::dispatchDomEvent(const std::string& type, const nlohmann::json& det
 }
 
 void Bridge::evaluate(const std::string& script) {
-    if (webView_ == nullptr) return;
-    const char* uri = webkit_web_view_get_uri(webView_);
-    if (uri == nullptr || !isOwnOrigin(uri)) return;
-    webkit_web_view_evaluate_javascript(webView_, script.c_str(), static_cast<gssize>(script.size()), nullptr, nullptr,
+    if (!fromOwnPage()) return;
+    webkit_web_view_evaluate_javascript(view_, script.c_str(), static_cast<gssize>(script.size()), nullptr, nullptr,
                                         nullptr, nullptr, nullptr);
 }
 

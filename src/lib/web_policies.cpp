@@ -61,6 +61,33 @@ std::filesystem::path downloadsDirectory() {
     return std::filesystem::path(g_get_home_dir()) / "Downloads";
 }
 
+gboolean onDecideDestination(WebKitDownload* download, gchar* suggested, gpointer) {
+    const auto directory = downloadsDirectory();
+    std::error_code ignored;
+    std::filesystem::create_directories(directory, ignored);
+    const auto path = uniqueDownloadPath(directory, suggested, [](const std::filesystem::path& p) {
+        return std::filesystem::exists(p);
+    });
+    webkit_download_set_destination(download, path.c_str());
+    return TRUE;
+}
+
+void onDownloadFailed(WebKitDownload* download, GError*, gpointer) {
+    g_object_set_data(G_OBJECT(download), "orvana-failed", GINT_TO_POINTER(1));
+}
+
+void onDownloadFinished(WebKitDownload* download, gpointer listener) {
+    if (g_object_get_data(G_OBJECT(download), "orvana-failed") != nullptr) return;
+    static_cast<DownloadListener*>(listener)->downloadSaved(webkit_download_get_destination(download));
+}
+
+void onDownloadStarted(WebKitWebContext*, WebKitDownload* download, gpointer listener) {
+    webkit_download_set_allow_overwrite(download, FALSE);
+    g_signal_connect(download, "decide-destination", G_CALLBACK(onDecideDestination), nullptr);
+    g_signal_connect(download, "failed", G_CALLBACK(onDownloadFailed), nullptr);
+    g_signal_connect(download, "finished", G_CALLBACK(onDownloadFinished), listener);
+}
+
 }  // namespace
 
 void installPermissionPolicy(WebKitWebView* webView) {
@@ -71,40 +98,8 @@ void installNavigationPolicy(WebKitWebView* webView) {
     g_signal_connect(webView, "decide-policy", G_CALLBACK(onDecidePolicy), nullptr);
 }
 
-void installDownloadPolicy(WebKitWebContext* context, std::function<void(const std::string& path)> onSaved) {
-    using SavedHandler = std::function<void(const std::string&)>;
-    auto* handler = new SavedHandler(std::move(onSaved));  // lives as long as the context
-    g_object_set_data_full(G_OBJECT(context), "orvana-download-handler", handler,
-                           [](gpointer data) { delete static_cast<SavedHandler*>(data); });
-
-    g_signal_connect(context, "download-started", G_CALLBACK(+[](WebKitWebContext*, WebKitDownload* download, gpointer data) {
-        webkit_download_set_allow_overwrite(download, FALSE);
-        g_signal_connect(download, "decide-destination",
-                         G_CALLBACK(+[](WebKitDownload* d, gchar* suggested, gpointer) -> gboolean {
-                             const auto directory = downloadsDirectory();
-                             std::error_code ignored;
-                             std::filesystem::create_directories(directory, ignored);
-                             const auto path = uniqueDownloadPath(directory, suggested ? suggested : "",
-                                                                  [](const std::filesystem::path& p) {
-                                                                      return std::filesystem::exists(p);
-                                                                  });
-                             webkit_download_set_destination(d, path.c_str());
-                             return TRUE;
-                         }),
-                         nullptr);
-        g_signal_connect(download, "failed", G_CALLBACK(+[](WebKitDownload* d, GError*, gpointer) {
-                             g_object_set_data(G_OBJECT(d), "orvana-failed", GINT_TO_POINTER(1));
-                         }),
-                         nullptr);
-        g_signal_connect(download, "finished", G_CALLBACK(+[](WebKitDownload* d, gpointer saved) {
-                             if (g_object_get_data(G_OBJECT(d), "orvana-failed") != nullptr) return;
-                             if (const char* destination = webkit_download_get_destination(d)) {
-                                 (*static_cast<SavedHandler*>(saved))(destination);
-                             }
-                         }),
-                         data);
-    }),
-                     handler);
+void installDownloadPolicy(WebKitWebContext* context, DownloadListener* listener) {
+    g_signal_connect(context, "download-started", G_CALLBACK(onDownloadStarted), listener);
 }
 
 }  // namespace orvana

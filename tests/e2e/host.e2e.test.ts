@@ -77,7 +77,9 @@ describe('commands', () => {
     await expect(app().run(`return await window.__ORVANA__.invoke('set_title_bar_color', { red: 1, green: 2, blue: 300 })`)).rejects.toThrow(
       'argument `blue` must be an integer from 0 to 255',
     );
-    await expect(app().run(`return await window.__ORVANA__.invoke('Window_Controls')`)).rejects.toThrow('not allowed');
+    for (const name of ['Window_Controls', 'WINDOW_CONTROLS', 'window_controls ', '', 'set_window_size', 'eval']) {
+      await expect(app().run(`return await window.__ORVANA__.invoke(${JSON.stringify(name)})`)).rejects.toThrow('not allowed');
+    }
     await expect(app().run(`return await window.__ORVANA__.invoke('start_sign_in_listener', {})`)).rejects.toThrow(
       'Command start_sign_in_listener: argument `doneUrl` is missing.',
     );
