@@ -2,29 +2,34 @@
 
 #include "app_config.hpp"
 #include "content_path.hpp"
+#include "content_security.hpp"
 #include "content_type.hpp"
 #include "glib_ptr.hpp"
 #include "workarounds.hpp"
 
-#include <algorithm>
 #include <string>
 
 namespace orvana {
 
 namespace {
 
-// One request: the key is resolved on the UI thread, the entry decompressed on a worker thread.
+// One request: the key is resolved on the UI thread, the reply prepared on a worker thread.
 struct ContentJob {
     const ContentTable& table;
     std::string key;
     GBytesPtr bytes;  // empty when the entry is missing or damaged
+    std::string type;
+    std::string policy;  // pages only
 };
 
-void decompress(GTask* task, gpointer, gpointer data, GCancellable*) {
+void prepare(GTask* task, gpointer, gpointer data, GCancellable*) {
     auto& job = *static_cast<ContentJob*>(data);
     if (const ContentEntry* entry = job.table.find(job.key)) {
         GlibPtr<std::uint8_t, g_free> buffer(static_cast<std::uint8_t*>(g_malloc(entry->rawSize)));
         if (job.table.readInto(*entry, {buffer.get(), entry->rawSize})) {
+            const std::string_view text(reinterpret_cast<const char*>(buffer.get()), entry->rawSize);
+            job.type = contentTypeFor(job.key, text.substr(0, 32));
+            if (job.type == "text/html") job.policy = contentSecurityPolicy(text, configuredPageSources());
             job.bytes.reset(g_bytes_new_take(buffer.release(), entry->rawSize));
         }
     }
@@ -39,14 +44,16 @@ void respond(GObject* source, GAsyncResult* result, gpointer) {
         webkit_uri_scheme_request_finish_error(request, error.get());
         return;
     }
-    gsize size = 0;
-    const auto* data = static_cast<const char*>(g_bytes_get_data(job.bytes.get(), &size));
-    const std::string type(contentTypeFor(job.key, std::string_view(data, std::min<gsize>(size, 32))));
-
     GObjectPtr<GInputStream> stream(g_memory_input_stream_new_from_bytes(job.bytes.get()));
-    GObjectPtr<WebKitURISchemeResponse> response(webkit_uri_scheme_response_new(stream.get(), static_cast<gint64>(size)));
+    GObjectPtr<WebKitURISchemeResponse> response(
+        webkit_uri_scheme_response_new(stream.get(), static_cast<gint64>(g_bytes_get_size(job.bytes.get()))));
     webkit_uri_scheme_response_set_status(response.get(), 200, "OK");
-    webkit_uri_scheme_response_set_content_type(response.get(), type.c_str());
+    webkit_uri_scheme_response_set_content_type(response.get(), job.type.c_str());
+    if (!job.policy.empty()) {
+        SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+        soup_message_headers_append(headers, "Content-Security-Policy", job.policy.c_str());
+        webkit_uri_scheme_response_set_http_headers(response.get(), headers);  // takes the headers
+    }
     webkit_uri_scheme_request_finish_with_response(request, response.get());
 }
 
@@ -59,8 +66,8 @@ void serve(WebKitURISchemeRequest* request, gpointer data) {
     const std::string key = resolveContentKey(path, [&](std::string_view k) { return table.contains(k); });
 
     GObjectPtr<GTask> task(g_task_new(request, nullptr, respond, nullptr));
-    g_task_set_task_data(task.get(), new ContentJob{table, key, nullptr}, destroyOwned<ContentJob>);
-    g_task_run_in_thread(task.get(), decompress);
+    g_task_set_task_data(task.get(), new ContentJob{table, key, nullptr, "", ""}, destroyOwned<ContentJob>);
+    g_task_run_in_thread(task.get(), prepare);
 }
 
 }  // namespace

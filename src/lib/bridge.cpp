@@ -1,6 +1,7 @@
 #include "bridge.hpp"
 
 #include "app_config.hpp"
+#include "bridge_message.hpp"
 #include "bridge_script.h"
 
 namespace orvana {
@@ -8,7 +9,6 @@ namespace orvana {
 namespace {
 
 constexpr const char* kChannel = "orvana";
-constexpr const char* kForeignCaller = "Calls are accepted only from Orvana's own pages.";
 
 std::string randomToken() {
     std::string token;
@@ -53,7 +53,7 @@ void Bridge::onMessage(WebKitUserContentManager*, JSCValue* value, WebKitScriptM
     if (jsc_value_is_string(value)) message = GCharPtr(jsc_value_to_string(value)).get();
     const CommandResult result = static_cast<Bridge*>(self)->handle(message);
     if (result.ok()) {
-        const std::string json = result.json().dump();
+        const std::string json = jsonText(result.json());
         GObjectPtr<JSCValue> replyValue(jsc_value_new_string(jsc_value_get_context(value), json.c_str()));
         webkit_script_message_reply_return_value(reply, replyValue.get());
     } else {
@@ -67,28 +67,22 @@ bool Bridge::fromOwnPage() const {
     return uri != nullptr && isOwnOrigin(uri);
 }
 
-CommandResult Bridge::handle(const std::string& message) {
+CommandResult Bridge::handle(const std::string& text) {
     // Only our own top-level page holds the token.
-    if (!fromOwnPage()) return CommandResult::error(kForeignCaller);
-    const auto parsed = nlohmann::json::parse(message, nullptr, false);
-    if (!parsed.is_object() || !parsed.contains("token") || parsed["token"] != token_) {
-        return CommandResult::error(kForeignCaller);
-    }
-    const auto nameField = parsed.find("name");
-    if (nameField == parsed.end() || !nameField->is_string()) return CommandResult::error("A call needs a command name.");
-    const std::string name = nameField->get<std::string>();
-    const auto argsField = parsed.find("args");
-    const nlohmann::json args = argsField == parsed.end() ? nlohmann::json::object() : *argsField;
-    if (!args.is_object()) return CommandResult::error("Command " + name + ": arguments must be an object.");
-    return handler_(name, args);
+    if (!fromOwnPage()) return CommandResult::error(std::string(kForeignCaller));
+    auto parsed = parseBridgeMessage(text);
+    if (auto* error = std::get_if<std::string>(&parsed)) return CommandResult::error(std::move(*error));
+    const auto& message = std::get<BridgeMessage>(parsed);
+    if (message.token != token_) return CommandResult::error(std::string(kForeignCaller));
+    return handler_(message.name, message.args);
 }
 
 void Bridge::emit(const std::string& name, const nlohmann::json& payload) {
-    evaluate("window.__ORVANA__ && window.__ORVANA__.dispatch(" + nlohmann::json(name).dump() + ", " + payload.dump() + ");");
+    evaluate("window.__ORVANA__ && window.__ORVANA__.dispatch(" + jsonText(name) + ", " + jsonText(payload) + ");");
 }
 
 void Bridge::dispatchDomEvent(const std::string& type, const nlohmann::json& detail) {
-    evaluate("window.dispatchEvent(new CustomEvent(" + nlohmann::json(type).dump() + ", { detail: " + detail.dump() + " }));");
+    evaluate("window.dispatchEvent(new CustomEvent(" + jsonText(type) + ", { detail: " + jsonText(detail) + " }));");
 }
 
 void Bridge::evaluate(const std::string& script) {

@@ -34,7 +34,7 @@ private:
     void evaluate(const std::string& script);
     bool fromOwnPage() const;
     static void onMessage(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply, gpointer self);
-    CommandResult handle(const std::string& message);
+    CommandResult handle(const std::string& text);
 
     WebKitWebView* view_;
     GObjectPtr<WebKitUserContentManager> manager_;

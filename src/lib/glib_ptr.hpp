@@ -29,6 +29,16 @@ using GErrorPtr = GlibPtr<GError, g_error_free>;
 using GChecksumPtr = GlibPtr<GChecksum, g_checksum_free>;
 using GListPtr = GlibPtr<GList, g_list_free>;
 
+// A GSource attached to a main context. Releasing it detaches it first, so that its callback
+// never runs again.
+struct SourceRelease {
+    void operator()(GSource* source) const {
+        g_source_destroy(source);
+        g_source_unref(source);
+    }
+};
+using AttachedSource = std::unique_ptr<GSource, SourceRelease>;
+
 // The destroy notify for user data that GLib owns: a closure's state, created with `new T`.
 template <typename T>
 void destroyOwned(gpointer data) {

@@ -1,11 +1,11 @@
 #include "host.hpp"
 
 #include "app_config.hpp"
+#include "app_directories.hpp"
 #include "command_args.hpp"
 #include "content_scheme.hpp"
 #include "external_scope.hpp"
 #include "main_window.hpp"
-#include "sign_in_listener.hpp"
 #include "startup_probe.hpp"
 #include "title_bar.hpp"
 #include "workarounds.hpp"
@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <functional>
 #include <string>
 
 namespace orvana {
@@ -25,19 +24,6 @@ constexpr std::uint8_t kStartUpBarColour = 0x16;
 using SecurityOriginPtr = GlibPtr<WebKitSecurityOrigin, webkit_security_origin_unref>;
 using ApplicationInfoPtr = GlibPtr<WebKitApplicationInfo, webkit_application_info_unref>;
 
-std::string appDirectory(const char* base) { return std::string(base) + "/" + std::string(AppConfig::applicationId); }
-
-// Runs `task` on the UI thread's main context; the closure owns the task.
-void runOnUiThread(std::function<void()> task) {
-    g_main_context_invoke_full(
-        nullptr, G_PRIORITY_DEFAULT,
-        [](gpointer data) -> gboolean {
-            (*static_cast<std::function<void()>*>(data))();
-            return G_SOURCE_REMOVE;
-        },
-        new std::function<void()>(std::move(task)), destroyOwned<std::function<void()>>);
-}
-
 void preGrantNotifications(WebKitWebContext* context, gpointer) {
     SecurityOriginPtr origin(webkit_security_origin_new_for_uri(std::string(AppConfig::origin).c_str()));
     GListPtr allowed(g_list_append(nullptr, origin.get()));
@@ -45,8 +31,11 @@ void preGrantNotifications(WebKitWebContext* context, gpointer) {
 }
 
 GObjectPtr<WebKitWebContext> createWebContext(bool automation) {
-    const std::string data = appDirectory(g_get_user_data_dir());
-    const std::string cache = appDirectory(g_get_user_cache_dir());
+    const std::string data = appDataDirectory();
+    const std::string cache = appCacheDirectory();
+    for (const auto& directory : {data, cache}) {
+        if (auto error = makePrivateDirectory(directory)) std::fprintf(stderr, "Orvana could not make its folder private: %s\n", error->c_str());
+    }
     GObjectPtr<WebKitWebsiteDataManager> manager(webkit_website_data_manager_new(
         "base-data-directory", data.c_str(), "base-cache-directory", cache.c_str(), nullptr));
     GObjectPtr<WebKitWebContext> context(webkit_web_context_new_with_website_data_manager(manager.get()));
@@ -129,15 +118,17 @@ CommandResult Host::setTitleBarColor(const nlohmann::json& args, std::string_vie
 CommandResult Host::startSignInListener(const nlohmann::json& args, std::string_view name) {
     auto doneUrl = readString(args, "doneUrl", name);
     if (!doneUrl.ok()) return CommandResult::error(doneUrl.error);
-    auto started = orvana::startSignInListener(*doneUrl.value, [this](std::string target) {
-        runOnUiThread([this, target = std::move(target)] {
-            bridge_.emit("desktop-sign-in", target);
-            gtk_window_deiconify(window_);
-            gtk_window_present(window_);
-        });
+    auto state = readString(args, "state", name);
+    if (!state.ok()) return CommandResult::error(state.error);
+    signInListener_.reset();  // one sign-in at a time: a new attempt ends the previous one's listener
+    auto started = SignInListener::start(*doneUrl.value, *state.value, [this](std::string target) {
+        bridge_.emit("desktop-sign-in", target);
+        gtk_window_deiconify(window_);
+        gtk_window_present(window_);
     });
     if (auto* error = std::get_if<std::string>(&started)) return CommandResult::error(*error);
-    return CommandResult::value(std::get<std::uint16_t>(started));
+    signInListener_ = std::move(std::get<std::unique_ptr<SignInListener>>(started));
+    return CommandResult::value(signInListener_->port());
 }
 
 CommandResult Host::startDragging(const nlohmann::json&, std::string_view) {

@@ -3,11 +3,13 @@
 #include "bridge.hpp"
 #include "glib_ptr.hpp"
 #include "result.hpp"
+#include "sign_in_listener.hpp"
 #include "web_policies.hpp"
 
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -70,6 +72,7 @@ private:
     WebKitWebView* view_;  // a child of window_
     GtkWindow* window_;    // null once destroyed
     Bridge bridge_;
+    std::unique_ptr<SignInListener> signInListener_;
     std::optional<PointerPress> lastPress_;
     int width_ = 0;
     int height_ = 0;

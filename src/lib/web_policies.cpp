@@ -2,6 +2,7 @@
 
 #include "app_config.hpp"
 #include "download_names.hpp"
+#include "navigation.hpp"
 
 #include <filesystem>
 
@@ -26,23 +27,22 @@ gboolean onPermissionRequest(WebKitWebView* webView, WebKitPermissionRequest* re
     return TRUE;
 }
 
-bool allowedInMainView(const char* uri) {
-    if (uri == nullptr) return false;
-    const std::string_view address(uri);
-    return isOwnOrigin(address) || address.starts_with("about:") || address.starts_with("blob:orvana://localhost") ||
-           address.starts_with("data:");
-}
-
 gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, gpointer) {
     switch (type) {
         case WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION: {
+            // Frames included: see workarounds.hpp.
             WebKitNavigationAction* action =
                 webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
-            const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-            if (allowedInMainView(uri)) {
-                webkit_policy_decision_use(decision);
-            } else {
-                webkit_policy_decision_ignore(decision);
+            switch (navigationVerdict(webkit_uri_request_get_uri(webkit_navigation_action_get_request(action)))) {
+                case NavigationVerdict::Follow:
+                    webkit_policy_decision_use(decision);
+                    break;
+                case NavigationVerdict::Download:
+                    webkit_policy_decision_download(decision);
+                    break;
+                case NavigationVerdict::Refuse:
+                    webkit_policy_decision_ignore(decision);
+                    break;
             }
             return TRUE;
         }

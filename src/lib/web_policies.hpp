@@ -9,7 +9,7 @@ namespace orvana {
 // Permission requests: microphone and camera for our own origin, nothing else.
 void installPermissionPolicy(WebKitWebView* webView);
 
-// The main view stays on our origin; new windows are never opened.
+// The view stays on our origin and files our pages make are downloaded; new windows are never opened.
 void installNavigationPolicy(WebKitWebView* webView);
 
 // Told where each download that the page started was saved.

@@ -20,6 +20,14 @@ void disablePageCache(WebKitSettings* settings);
 // from local schemes.
 void registerSchemeSecurity(WebKitWebContext* context, const char* scheme);
 
+// The navigation policy (web_policies.cpp) refuses every navigation away from our origin in frames
+// too, not only in the main view.
+// Observed: the policy request names no frame (WebKitNavigationAction has no frame information, and
+// an iframe's navigation looks exactly like the main view's), so refusing the main view's way to
+// about:blank or data: means refusing them everywhere. No screen embeds another origin today; one
+// that must has to allow that address here.
+// Remove when: the navigation action tells its target frame (WebKitGTK has no such call up to 2.50).
+
 // The toolkit's gtk-application-prefer-dark-theme setting is left alone.
 // Observed: WebKitGTK maps that setting onto the page's prefers-color-scheme, live, so flipping it to
 // colour the title bar would make the page's "system" appearance follow the title bar instead of

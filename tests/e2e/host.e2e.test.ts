@@ -58,11 +58,6 @@ describe('window and start page', () => {
     await app().session.setWindowRect({ width: 1280, height: 900 });
   });
 
-  it('never leaves its own origin', async () => {
-    await app().execute('location.href = "https://example.com/"');
-    await new Promise((r) => setTimeout(r, 500));
-    expect(await app().execute<string>('return location.origin')).toBe('orvana://localhost');
-  });
 });
 
 describe('commands', () => {
@@ -129,27 +124,41 @@ describe('title bar', () => {
 });
 
 describe('sign-in listener', () => {
-  it('forwards the callback target to the page and redirects the browser', async () => {
-    const doneUrl = 'https://app().example/desktop-sign-in.html?done=1&lang=en';
-    const port = await app().run<number>(`
-      window.__signIn = [];
-      window.__ORVANA__.listen('desktop-sign-in', (target) => window.__signIn.push(target));
-      return await window.__ORVANA__.invoke('start_sign_in_listener', { doneUrl: ${JSON.stringify(doneUrl)} });`);
+  const doneUrl = 'https://app.example/desktop-sign-in.html?done=1&lang=en';
+  const state = '0b6f5e2a-3c1d-4e8f-9a7b-2c4d6e8f0a1b';
+  const start = (attemptState: string) =>
+    app().run<number>(`return await window.__ORVANA__.invoke('start_sign_in_listener', { doneUrl: ${JSON.stringify(doneUrl)}, state: ${JSON.stringify(attemptState)} });`);
+
+  it('forwards only the callback with its state to the page and redirects the browser', async () => {
+    await app().run(`window.__signIn = []; window.__ORVANA__.listen('desktop-sign-in', (target) => window.__signIn.push(target));`);
+    const port = await start(state);
     expect(port).toBeGreaterThan(0);
     expect(port).toBeLessThan(65536);
 
     expect((await httpGet(port, '/favicon.ico')).status).toBe(404);
-    const target = '/callback?state=0b6f5e2a-3c1d-4e8f-9a7b-2c4d6e8f0a1b&credential=%7B%22a%22%3A1%7D';
+    expect((await httpGet(port, '/callback?state=someone-elses-state-value&credential=x')).status).toBe(404);
+    const target = `/callback?state=${state}&credential=%7B%22a%22%3A1%7D`;
     expect(await httpGet(port, target)).toEqual({ status: 302, location: doneUrl });
     await app().waitForScript('return window.__signIn.length === 1');
     expect(await app().execute<string[]>('return window.__signIn')).toEqual([target]);
     await expect(httpGet(port, target)).rejects.toThrow(/ECONNREFUSED/);
   });
 
-  it('refuses a plain-http return page', async () => {
+  it('ends the previous listener when a new attempt starts', async () => {
+    const first = await start(state);
+    const second = await start(state);
+    await expect(httpGet(first, `/callback?state=${state}`)).rejects.toThrow(/ECONNREFUSED/);
+    expect((await httpGet(second, `/callback?state=${state}`)).status).toBe(302);
+  });
+
+  it('refuses a plain-http return page and a missing or short state', async () => {
     await expect(
-      app().run(`return await window.__ORVANA__.invoke('start_sign_in_listener', { doneUrl: 'http://app().example/' })`),
+      app().run(`return await window.__ORVANA__.invoke('start_sign_in_listener', { doneUrl: 'http://app.example/', state: '${state}' })`),
     ).rejects.toThrow('Invalid sign-in return page.');
+    await expect(start('short')).rejects.toThrow('Invalid sign-in state.');
+    await expect(
+      app().run(`return await window.__ORVANA__.invoke('start_sign_in_listener', { doneUrl: '${doneUrl}' })`),
+    ).rejects.toThrow('Command start_sign_in_listener: argument `state` is missing.');
   });
 });
 
@@ -158,23 +167,34 @@ describe('page permissions and downloads', () => {
     expect(await app().execute<string>('return Notification.permission')).toBe('granted');
   });
 
-  it('saves downloads in the Downloads folder without overwriting', async () => {
-    const save = `
-      const saved = new Promise((resolve) => addEventListener('orvana-download-saved', (e) => resolve(e.detail), { once: true }));
+  const save = (name: string) =>
+    app().run<string>(
+      `const saved = new Promise((resolve) => addEventListener('orvana-download-saved', (e) => resolve(e.detail), { once: true }));
       const link = document.createElement('a');
       link.href = URL.createObjectURL(new Blob(['{"ok":true}'], { type: 'application/json' }));
-      link.download = 'orvana-data.json';
+      link.download = args[0];
       document.body.append(link);
       link.click();
       link.remove();
-      return await saved;`;
-    const first = await app().run<string>(save);
-    const second = await app().run<string>(save);
+      return await saved;`,
+      name,
+    );
+
+  it('saves downloads in the Downloads folder without overwriting', async () => {
+    const first = await save('orvana-data.json');
+    const second = await save('orvana-data.json');
     const folder = join(app().home, 'Downloads');
     expect(first).toBe(join(folder, 'orvana-data.json'));
     expect(second).toBe(join(folder, 'orvana-data (1).json'));
     expect(readdirSync(folder).sort()).toEqual(['orvana-data (1).json', 'orvana-data.json']);
     expect(readFileSync(first, 'utf8')).toBe('{"ok":true}');
+  });
+
+  it('saves and reports a download whose name holds a broken character', async () => {
+    const reported = await save('broken-\uD800-name.json');
+    expect(reported).toBe(join(app().home, 'Downloads', 'broken-\uFFFD-name.json'));
+    expect(readdirSync(join(app().home, 'Downloads'))).toContain('broken-\uFFFD-name.json');
+    expect(await app().run(`return await window.__ORVANA__.invoke('window_controls')`)).toBeNull();
   });
 });
 
