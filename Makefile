@@ -52,13 +52,16 @@ $(NATIVE)/CMakeCache.txt: CMakeLists.txt
 native: $(NATIVE)/CMakeCache.txt web
 	cmake --build $(NATIVE) -j$(JOBS)
 
-# The course databases and generated modules come first: the page imports the modules, and
-# vite empties build/web, so the databases are copied in after it.
+# The course databases, dictionary files and generated modules come first: the page imports the
+# modules, and vite empties build/web, so the content files are copied in after it. The full
+# dictionary database stays in build/content: the app reads the search rows and detail buckets.
 web: $(NATIVE)/CMakeCache.txt npm-deps $(FONTS)/fonts.css
 	cmake --build $(NATIVE) --target orvana-content-builder -j$(JOBS)
-	$(NATIVE)/orvana-content-builder --require-complete content/course/lessons $(CONTENT) $(BUILD)/generated
+	$(NATIVE)/orvana-content-builder --require-complete --require-dictionary-complete --dictionary content/dictionary \
+		content/course/lessons $(CONTENT) $(BUILD)/generated
 	npx vite build --logLevel warn
-	mkdir -p $(WEB)/assets/databases && cp $(CONTENT)/*.db $(WEB)/assets/databases/
+	mkdir -p $(WEB)/assets/databases && cp $(CONTENT)/ov-curriculum-*.db $(WEB)/assets/databases/
+	mkdir -p $(WEB)/assets/dictionaries && cp $(CONTENT)/ov-dictionary-*.json $(WEB)/assets/dictionaries/
 	cp -r $(FONTS)/. $(WEB)/
 	@touch $(WEB).stamp
 

@@ -1,6 +1,6 @@
 // `make bench`: each figure as a ratio against its floor, measured in the same run.
 import { spawn, spawnSync } from 'node:child_process';
-import { existsSync, mkdirSync, readFileSync, readdirSync } from 'node:fs';
+import { existsSync, mkdirSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { runnerImport } from 'vite';
 
@@ -102,6 +102,33 @@ async function benchContentQueries() {
   );
 }
 
+// The floor for dictionary search: the page's search statements for 200 mixed queries, run by
+// native SQLite on the full dictionary database. The queries are written to
+// build/bench/dictionary-queries.json so that the worker side runs the very same ones.
+function benchDictionarySearch() {
+  const content = resolve(root, 'build/content');
+  const name = readdirSync(content).find((candidate) => /^ov-dictionary-en-[0-9a-f]{16}SQLite\.db$/.test(candidate));
+  if (!name) throw new Error(`No dictionary database in ${content}: build the app first`);
+  const database = resolve(content, name);
+  const program = resolve(native, 'bench/dictionary_search_bench');
+  const queriesFile = resolve(root, 'build/bench/dictionary-queries.json');
+  mkdirSync(resolve(queriesFile, '..'), { recursive: true });
+  const queries = spawnSync(program, ['queries', database, '200']);
+  if (queries.status !== 0) throw new Error(`dictionary_search_bench failed: ${queries.stderr}`);
+  writeFileSync(queriesFile, queries.stdout);
+  if (JSON.parse(queries.stdout.toString()).length === 0) {
+    console.log('dictionary search: the dictionary has no entries yet, so there is nothing to measure');
+    return;
+  }
+  const run = spawnSync(program, ['run', database, queriesFile, String(runs)]);
+  if (run.status !== 0) throw new Error(`dictionary_search_bench failed: ${run.stderr}`);
+  const out = run.stdout.toString();
+  const figure = (label) => Number(new RegExp(`${label} ([\\d.]+)`).exec(out)?.[1]);
+  console.log(
+    `dictionary search floor, native SQLite on the full database, ${figure('queries')} mixed queries: p50 ${figure('p50-ms').toFixed(2)} ms, p95 ${figure('p95-ms').toFixed(2)} ms`,
+  );
+}
+
 // The local cloud back end (Node, fake-indexeddb) on 10 000 documents, each operation beside the
 // same work done on IndexedDB directly; medians of the Vitest benchmark.
 function benchCloudLocal() {
@@ -136,5 +163,6 @@ async function benchHomeScreenMemory() {
 benchFirstPaint();
 benchContentTable();
 await benchContentQueries();
+benchDictionarySearch();
 await benchHomeScreenMemory();
 benchCloudLocal();

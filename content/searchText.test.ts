@@ -1,15 +1,10 @@
 import { describe, expect, it } from 'vitest';
 import { compactSearchText, normalizeSearchText } from './searchText';
+// The content builder's C++ normalisation is tested against the same table.
+import cases from './testing/searchTextCases.json';
 
 describe('normalizeSearchText', () => {
-  it.each([
-    ['bâan', 'baan'],
-    ['  BÂAN ', 'baan'],
-    ['Khɔ̀ɔp-Khun', 'khɔɔp-khun'],
-    ['ﬁle', 'file'],
-    ['ทำ', 'ท\u0e4d\u0e32'],
-    ['เรื่อง', 'เรื่อง'],
-  ])('%j becomes %j', (input, expected) => {
+  it.each(cases.normalize)('%j becomes %j', (input, expected) => {
     expect(normalizeSearchText(input)).toBe(expected);
   });
 
@@ -20,9 +15,7 @@ describe('normalizeSearchText', () => {
 });
 
 describe('compactSearchText', () => {
-  it('removes white space and separators but keeps letters', () => {
-    expect(compactSearchText("sà-wàt dii (hello); it's/ok? [x]{y}:z!")).toBe('sàwàtdiihelloitsokxyz');
-    expect(compactSearchText('a_b`c’d.e,f')).toBe('abcdef');
-    expect(compactSearchText('')).toBe('');
+  it.each(cases.compact)('%j becomes %j', (input, expected) => {
+    expect(compactSearchText(input)).toBe(expected);
   });
 });

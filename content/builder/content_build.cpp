@@ -1,16 +1,12 @@
 #include "content_build.hpp"
 
+#include "build_files.hpp"
 #include "course_database.hpp"
 #include "lesson_checker.hpp"
 #include "lesson_render.hpp"
 
-#include <glib.h>
-
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <map>
-#include <stdexcept>
 
 namespace orvana::content {
 
@@ -20,32 +16,6 @@ namespace {
 
 constexpr std::string_view kCoursePrefix = "ov-curriculum-";
 constexpr std::string_view kDatabaseEnding = "SQLite.db";
-
-std::string readText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + path.string());
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Leaves an unchanged file untouched so that the web build does not redo work for nothing.
-void writeIfChanged(const fs::path& path, const std::string& text) {
-    if (fs::exists(path) && readText(path) == text) return;
-    const auto temporary = path.string() + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary);
-        out << text;
-        if (!out) throw std::runtime_error("cannot write " + temporary);
-    }
-    fs::rename(temporary, path);
-}
-
-std::string sha256Hex(std::string_view data) {
-    GChecksum* checksum = g_checksum_new(G_CHECKSUM_SHA256);
-    g_checksum_update(checksum, reinterpret_cast<const guchar*>(data.data()), static_cast<gssize>(data.size()));
-    std::string hex = g_checksum_get_string(checksum);
-    g_checksum_free(checksum);
-    return hex;
-}
 
 std::vector<SourceLesson> readSources(const BuildOptions& options, CheckResult& checks) {
     std::vector<fs::path> files;
@@ -111,6 +81,10 @@ BuildReport buildContent(const BuildOptions& options) {
             checks.problems.push_back((options.lessons / (text + ".json")).string() + ": lesson " + text + " is missing");
         }
     }
+    std::optional<CheckedDictionary> dictionary;
+    if (!options.dictionary.empty()) {
+        dictionary = checkDictionary(options.dictionary, lessons, options.requireDictionaryComplete, checks.problems);
+    }
     report.problems = std::move(checks.problems);
     report.englishWithThai = std::move(checks.englishWithThai);
     if (!report.problems.empty()) return report;
@@ -156,7 +130,10 @@ BuildReport buildContent(const BuildOptions& options) {
     }
     removeStaleDatabases(options.output, report.files);
 
-    writeIfChanged(options.generated / "contentManifest.ts", manifestModule(report.files, report.version));
+    if (dictionary) report.dictionary = writeDictionary(*dictionary, options.output);
+
+    writeIfChanged(options.generated / "contentManifest.ts",
+                   manifestModule(report.files, report.version, report.dictionary ? &report.dictionary->manifest : nullptr));
     writeIfChanged(options.generated / "catalogSummary.ts", catalogSummaryModule(summary));
     writeIfChanged(options.output / "coverage.txt", coverageReport(report));
     return report;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "dictionary_build.hpp"
 #include "generated_modules.hpp"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +16,8 @@ struct BuildOptions {
     std::filesystem::path output;     // the databases and coverage.txt
     std::filesystem::path generated;  // contentManifest.ts and catalogSummary.ts
     bool requireComplete = false;     // a missing lesson is an error rather than a line in the report
+    std::filesystem::path dictionary = {};  // content/dictionary; empty builds no dictionary
+    bool requireDictionaryComplete = false;  // a course word without an entry is an error
 };
 
 struct BuildReport {
@@ -24,10 +28,12 @@ struct BuildReport {
     std::vector<std::string> englishWithThai;
     std::vector<CourseFile> files;
     std::string version;
+    std::optional<DictionaryReport> dictionary;
 };
 
-// Checks every lesson source and, when all pass, writes the thirteen course databases, the
-// generated modules and the coverage report. Nothing is written when a source is broken.
+// Checks every lesson source and the dictionary sources and, when all pass, writes the thirteen
+// course databases, the dictionary files, the generated modules and the coverage reports.
+// Nothing is written when a source is broken.
 BuildReport buildContent(const BuildOptions& options);
 
 std::string coverageReport(const BuildReport& report);

@@ -1,6 +1,7 @@
-// Checks the course sources and builds the course databases, the content manifest and the
-// built-in catalog summary.
-// Usage: orvana-content-builder [--require-complete] <lessons directory> <output directory> <generated directory>
+// Checks the course and dictionary sources and builds the course databases, the dictionary files,
+// the content manifest and the built-in catalog summary.
+// Usage: orvana-content-builder [--require-complete] [--dictionary <directory> [--require-dictionary-complete]]
+//        <lessons directory> <output directory> <generated directory>
 #include "content_build.hpp"
 
 #include <iostream>
@@ -12,13 +13,17 @@ int main(int argc, char** argv) {
         const std::string argument = argv[i];
         if (argument == "--require-complete") {
             options.requireComplete = true;
+        } else if (argument == "--require-dictionary-complete") {
+            options.requireDictionaryComplete = true;
+        } else if (argument == "--dictionary" && i + 1 < argc) {
+            options.dictionary = argv[++i];
         } else {
             paths.push_back(argument);
         }
     }
-    if (paths.size() != 3) {
-        std::cerr << "usage: orvana-content-builder [--require-complete] <lessons directory> <output directory> "
-                     "<generated directory>\n";
+    if (paths.size() != 3 || (options.requireDictionaryComplete && options.dictionary.empty())) {
+        std::cerr << "usage: orvana-content-builder [--require-complete] [--dictionary <directory> "
+                     "[--require-dictionary-complete]] <lessons directory> <output directory> <generated directory>\n";
         return 2;
     }
     options.lessons = paths[0];
@@ -30,10 +35,11 @@ int main(int argc, char** argv) {
         if (!report.problems.empty()) {
             for (const auto& problem : report.problems) std::cerr << problem << "\n";
             std::cerr << "orvana-content-builder: " << report.problems.size()
-                      << " problem(s) in the course sources; nothing was written\n";
+                      << " problem(s) in the content sources; nothing was written\n";
             return 1;
         }
         std::cout << orvana::content::coverageSummary(report, options.output / "coverage.txt");
+        if (report.dictionary) std::cout << orvana::content::dictionarySummary(*report.dictionary, options.output);
     } catch (const std::exception& error) {
         std::cerr << "orvana-content-builder: " << error.what() << "\n";
         return 1;

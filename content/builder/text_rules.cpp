@@ -14,26 +14,10 @@ struct GFreeDeleter {
     void operator()(void* pointer) const { g_free(pointer); }
 };
 
-// Callers pass text that nlohmann already validated as UTF-8.
-std::u32string codePoints(std::string_view text) {
-    glong count = 0;
-    std::unique_ptr<gunichar, GFreeDeleter> decoded(
-        g_utf8_to_ucs4_fast(text.data(), static_cast<glong>(text.size()), &count));
-    return {decoded.get(), decoded.get() + count};
-}
-
 std::string normalized(std::string_view text, GNormalizeMode mode) {
     std::unique_ptr<gchar, GFreeDeleter> result(g_utf8_normalize(text.data(), static_cast<gssize>(text.size()), mode));
     return result ? std::string(result.get()) : std::string();
 }
-
-std::string utf8(char32_t c) {
-    gchar buffer[8];
-    const auto length = g_unichar_to_utf8(c, buffer);
-    return {buffer, static_cast<std::size_t>(length)};
-}
-
-bool isThai(char32_t c) { return c >= 0x0E00 && c <= 0x0E7F; }
 
 bool isZeroWidth(char32_t c) { return c == 0x200B || c == 0x200C || c == 0x200D || c == 0x2060 || c == 0xFEFF; }
 
@@ -53,11 +37,7 @@ std::string hex(char32_t c) {
     return buffer;
 }
 
-std::string quoted(const std::u32string& text) {
-    std::string out = "\"";
-    for (const auto c : text) out += utf8(c);
-    return out + "\"";
-}
+std::string quoted(const std::u32string& text) { return "\"" + utf8(text) + "\""; }
 
 // Every vowel of the system: the plain and long vowels, the combinations, and the i/o/u endings
 // of final ย and ว, long as spelled or short as spoken.
@@ -129,6 +109,29 @@ void checkSyllable(const std::u32string& syllable, std::vector<std::string>& fau
 
 }  // namespace
 
+std::u32string codePoints(std::string_view text) {
+    glong count = 0;
+    std::unique_ptr<gunichar, GFreeDeleter> decoded(
+        g_utf8_to_ucs4_fast(text.data(), static_cast<glong>(text.size()), &count));
+    return {decoded.get(), decoded.get() + count};
+}
+
+std::string utf8(char32_t c) {
+    gchar buffer[8];
+    const auto length = g_unichar_to_utf8(c, buffer);
+    return {buffer, static_cast<std::size_t>(length)};
+}
+
+std::string utf8(std::u32string_view text) {
+    std::string out;
+    for (const auto c : text) out += utf8(c);
+    return out;
+}
+
+std::string nfd(std::string_view text) { return normalized(text, G_NORMALIZE_NFD); }
+
+bool isThai(char32_t c) { return c >= 0x0E00 && c <= 0x0E7F; }
+
 bool isNfc(std::string_view text) { return normalized(text, G_NORMALIZE_NFC) == text; }
 
 bool containsThai(std::string_view text) {
@@ -162,7 +165,7 @@ bool isDigitAnswer(std::string_view text) {
 std::vector<std::string> romanizationFaults(std::string_view text, bool allowPunctuation) {
     std::vector<std::string> faults;
     if (text.empty()) return {"is empty"};
-    const auto points = codePoints(normalized(text, G_NORMALIZE_NFD));
+    const auto points = codePoints(nfd(text));
 
     std::vector<char32_t> unknown;
     for (const auto c : points) {

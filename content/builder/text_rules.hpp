@@ -10,6 +10,13 @@ namespace orvana::content {
 std::string hygieneFault(std::string_view text);
 std::string untrimmedFault(std::string_view text);
 
+// Callers pass text that nlohmann already validated as UTF-8.
+std::u32string codePoints(std::string_view text);
+std::string utf8(char32_t c);
+std::string utf8(std::u32string_view text);
+std::string nfd(std::string_view text);
+
+bool isThai(char32_t c);
 bool isNfc(std::string_view text);
 bool containsThai(std::string_view text);
 

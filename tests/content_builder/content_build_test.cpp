@@ -1,12 +1,10 @@
 #include "builder_fixture.hpp"
+#include "database_reader.hpp"
 #include "content_build.hpp"
 #include "course_plan.hpp"
 
-#include <glib.h>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
-#include <memory>
 #include <regex>
 
 using namespace orvana::content;
@@ -14,51 +12,6 @@ using namespace orvana::content::testing;
 namespace fs = std::filesystem;
 
 namespace {
-
-struct Db {
-    explicit Db(const fs::path& path) {
-        if (sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-            throw std::runtime_error("cannot open " + path.string());
-        }
-    }
-    ~Db() { sqlite3_close(handle); }
-
-    // Every row of a query, each column as text ("NULL" for null).
-    std::vector<std::vector<std::string>> rows(const std::string& sql) const {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(handle, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
-            throw std::runtime_error(sqlite3_errmsg(handle));
-        }
-        std::vector<std::vector<std::string>> out;
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            std::vector<std::string> row;
-            for (int c = 0; c < sqlite3_column_count(statement); ++c) {
-                const auto* text = sqlite3_column_text(statement, c);
-                row.emplace_back(text ? reinterpret_cast<const char*>(text) : "NULL");
-            }
-            out.push_back(std::move(row));
-        }
-        sqlite3_finalize(statement);
-        return out;
-    }
-    std::string value(const std::string& sql) const { return rows(sql).at(0).at(0); }
-    Json json(const std::string& sql) const { return Json::parse(value(sql)); }
-
-    sqlite3* handle = nullptr;
-};
-
-std::vector<std::string> keys(const Json& object) {
-    std::vector<std::string> out;
-    for (const auto& [key, _] : object.items()) out.push_back(key);
-    return out;
-}
-
-std::string sha256Of(const std::string& data) {
-    return std::unique_ptr<gchar, decltype(&g_free)>(
-               g_compute_checksum_for_data(G_CHECKSUM_SHA256, reinterpret_cast<const guchar*>(data.data()), data.size()),
-               g_free)
-        .get();
-}
 
 using Strings = std::vector<std::string>;
 
