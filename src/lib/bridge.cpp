@@ -48,17 +48,39 @@ Bridge::Bridge(WebKitWebView* view, Handler handler)
 
 Bridge::~Bridge() { g_signal_handlers_disconnect_by_data(manager_.get(), this); }
 
+namespace {
+
+// The page's promise for one call: settled once, and with an error if nobody answered.
+class PendingReply {
+public:
+    PendingReply(WebKitScriptMessageReply* reply, JSCContext* context)
+        : reply_(webkit_script_message_reply_ref(reply)), context_(JSC_CONTEXT(g_object_ref(context))) {}
+    ~PendingReply() {
+        if (!settled_) webkit_script_message_reply_return_error_message(reply_.get(), "The host gave no answer.");
+    }
+    PendingReply(const PendingReply&) = delete;
+    PendingReply& operator=(const PendingReply&) = delete;
+
+    void settle(const CommandResult& result) {
+        if (std::exchange(settled_, true)) return;
+        if (!result.ok()) return webkit_script_message_reply_return_error_message(reply_.get(), result.errorMessage().c_str());
+        GObjectPtr<JSCValue> value(jsc_value_new_string(context_.get(), jsonText(result.json()).c_str()));
+        webkit_script_message_reply_return_value(reply_.get(), value.get());
+    }
+
+private:
+    GlibPtr<WebKitScriptMessageReply, webkit_script_message_reply_unref> reply_;
+    GObjectPtr<JSCContext> context_;
+    bool settled_ = false;
+};
+
+}  // namespace
+
 void Bridge::onMessage(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply, gpointer self) {
     std::string message;
     if (jsc_value_is_string(value)) message = GCharPtr(jsc_value_to_string(value)).get();
-    const CommandResult result = static_cast<Bridge*>(self)->handle(message);
-    if (result.ok()) {
-        const std::string json = jsonText(result.json());
-        GObjectPtr<JSCValue> replyValue(jsc_value_new_string(jsc_value_get_context(value), json.c_str()));
-        webkit_script_message_reply_return_value(reply, replyValue.get());
-    } else {
-        webkit_script_message_reply_return_error_message(reply, result.errorMessage().c_str());
-    }
+    auto pending = std::make_shared<PendingReply>(reply, jsc_value_get_context(value));
+    static_cast<Bridge*>(self)->handle(message, [pending](CommandResult result) { pending->settle(result); });
 }
 
 bool Bridge::fromOwnPage() const {
@@ -67,14 +89,14 @@ bool Bridge::fromOwnPage() const {
     return uri != nullptr && isOwnOrigin(uri);
 }
 
-CommandResult Bridge::handle(const std::string& text) {
+void Bridge::handle(const std::string& text, CommandReply reply) {
     // Only our own top-level page holds the token.
-    if (!fromOwnPage()) return CommandResult::error(std::string(kForeignCaller));
+    if (!fromOwnPage()) return reply(CommandResult::error(std::string(kForeignCaller)));
     auto parsed = parseBridgeMessage(text);
-    if (auto* error = std::get_if<std::string>(&parsed)) return CommandResult::error(std::move(*error));
+    if (auto* error = std::get_if<std::string>(&parsed)) return reply(CommandResult::error(std::move(*error)));
     const auto& message = std::get<BridgeMessage>(parsed);
-    if (message.token != token_) return CommandResult::error(std::string(kForeignCaller));
-    return handler_(message.name, message.args);
+    if (message.token != token_) return reply(CommandResult::error(std::string(kForeignCaller)));
+    handler_(message.name, message.args, std::move(reply));
 }
 
 void Bridge::emit(const std::string& name, const nlohmann::json& payload) {

@@ -15,9 +15,10 @@ namespace orvana {
 // answers their calls, and delivers events.
 class Bridge {
 public:
-    using Handler = std::function<CommandResult(std::string_view name, const nlohmann::json& args)>;
+    using Handler = std::function<void(std::string_view name, const nlohmann::json& args, CommandReply reply)>;
 
-    // `handler` runs every call that passes the origin and token checks, on the UI thread.
+    // `handler` runs every call that passes the origin and token checks, on the UI thread, and
+    // answers it through `reply`, at once or later.
     Bridge(WebKitWebView* view, Handler handler);
     ~Bridge();
     Bridge(const Bridge&) = delete;
@@ -34,7 +35,7 @@ private:
     void evaluate(const std::string& script);
     bool fromOwnPage() const;
     static void onMessage(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply, gpointer self);
-    CommandResult handle(const std::string& text);
+    void handle(const std::string& text, CommandReply reply);
 
     WebKitWebView* view_;
     GObjectPtr<WebKitUserContentManager> manager_;

@@ -45,6 +45,18 @@ void destroyOwned(gpointer data) {
     delete static_cast<T*>(data);
 }
 
+// User data for a one-shot asynchronous callback (a GAsyncReadyCallback): the callback takes it
+// back with fromUserData and frees it when it returns.
+template <typename T>
+gpointer toUserData(T value) {
+    return new T(std::move(value));
+}
+
+template <typename T>
+std::unique_ptr<T> fromUserData(gpointer data) {
+    return std::unique_ptr<T>(static_cast<T*>(data));
+}
+
 // A GError out-parameter for one call: owns and frees whatever the call stored.
 class ErrorSlot {
 public:

@@ -64,12 +64,18 @@ WebKitWebView* createWebView(WebKitWebContext* context, bool automation) {
 }  // namespace
 
 const Host::CommandEntry Host::kCommands[] = {
-    {"window_controls", &Host::windowControls},
-    {"set_title_bar_color", &Host::setTitleBarColor},
-    {"start_sign_in_listener", &Host::startSignInListener},
-    {"start_dragging", &Host::startDragging},
-    {"toggle_maximize", &Host::toggleMaximize},
-    {"open_external", &Host::openExternal},
+    {"window_controls", &Host::answerNow<&Host::windowControls>},
+    {"set_title_bar_color", &Host::answerNow<&Host::setTitleBarColor>},
+    {"start_sign_in_listener", &Host::answerNow<&Host::startSignInListener>},
+    {"start_dragging", &Host::answerNow<&Host::startDragging>},
+    {"toggle_maximize", &Host::answerNow<&Host::toggleMaximize>},
+    {"open_external", &Host::answerNow<&Host::openExternal>},
+    {"set_model_base", &Host::modelCommand<&ModelService::setBase>},
+    {"set_model_key", &Host::modelCommand<&ModelService::setKey>},
+    {"clear_model_key", &Host::modelCommand<&ModelService::clearKey>},
+    {"model_service_status", &Host::modelCommand<&ModelService::status>},
+    {"model_request", &Host::modelCommand<&ModelService::request>},
+    {"cancel_model_request", &Host::modelCommand<&ModelService::cancelRequest>},
 };
 
 Host::Host(const HostOptions& options)
@@ -77,7 +83,10 @@ Host::Host(const HostOptions& options)
       context_(createWebContext(options.automation)),
       view_(createWebView(context_.get(), options.automation)),
       window_(createMainWindow(view_)),
-      bridge_(view_, [this](std::string_view name, const nlohmann::json& args) { return dispatch(name, args); }) {
+      bridge_(view_, [this](std::string_view name, const nlohmann::json& args, CommandReply reply) {
+          dispatch(name, args, std::move(reply));
+      }),
+      model_(appConfigDirectory(), [this](const nlohmann::json& event) { bridge_.emit(std::string(kModelResponseEvent), event); }) {
     installDownloadPolicy(context_.get(), this);
     watchWindow();
     if (options_.automation) allowAutomation();
@@ -97,10 +106,10 @@ void Host::run() {
     gtk_main();
 }
 
-CommandResult Host::dispatch(std::string_view name, const nlohmann::json& args) {
+void Host::dispatch(std::string_view name, const nlohmann::json& args, CommandReply reply) {
     const auto* entry = std::ranges::find(kCommands, name, &CommandEntry::name);
-    if (entry == std::end(kCommands)) return CommandResult::error(unknownCallError(name));
-    return (this->*(entry->run))(args, name);
+    if (entry == std::end(kCommands)) return reply(CommandResult::error(unknownCallError(name)));
+    (this->*(entry->run))(args, name, std::move(reply));
 }
 
 CommandResult Host::windowControls(const nlohmann::json&, std::string_view) {

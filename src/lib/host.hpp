@@ -2,6 +2,7 @@
 
 #include "bridge.hpp"
 #include "glib_ptr.hpp"
+#include "model_service.hpp"
 #include "result.hpp"
 #include "sign_in_listener.hpp"
 #include "web_policies.hpp"
@@ -34,12 +35,23 @@ public:
     void run();
 
 private:
-    using Command = CommandResult (Host::*)(const nlohmann::json& args, std::string_view name);
+    using Command = void (Host::*)(const nlohmann::json& args, std::string_view name, CommandReply reply);
     struct CommandEntry {
         std::string_view name;
         Command run;
     };
     static const CommandEntry kCommands[];
+
+    // A command whose answer is ready at once.
+    template <CommandResult (Host::*Run)(const nlohmann::json&, std::string_view)>
+    void answerNow(const nlohmann::json& args, std::string_view name, CommandReply reply) {
+        reply((this->*Run)(args, name));
+    }
+    // A command of the model service.
+    template <void (ModelService::*Run)(const nlohmann::json&, std::string_view, CommandReply)>
+    void modelCommand(const nlohmann::json& args, std::string_view name, CommandReply reply) {
+        (model_.*Run)(args, name, std::move(reply));
+    }
 
     struct PointerPress {
         guint button;
@@ -48,7 +60,7 @@ private:
         guint32 time;
     };
 
-    CommandResult dispatch(std::string_view name, const nlohmann::json& args);
+    void dispatch(std::string_view name, const nlohmann::json& args, CommandReply reply);
     CommandResult windowControls(const nlohmann::json& args, std::string_view name);
     CommandResult setTitleBarColor(const nlohmann::json& args, std::string_view name);
     CommandResult startSignInListener(const nlohmann::json& args, std::string_view name);
@@ -73,6 +85,7 @@ private:
     GtkWindow* window_;    // null once destroyed
     Bridge bridge_;
     std::unique_ptr<SignInListener> signInListener_;
+    ModelService model_;
     std::optional<PointerPress> lastPress_;
     int width_ = 0;
     int height_ = 0;

@@ -1,5 +1,7 @@
 #include "sign_in_listener.hpp"
 
+#include "main_loop.hpp"
+
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -70,15 +72,11 @@ protected:
         return listener->port();
     }
 
-    // Runs this thread's main context, which serves the listener, until `work` is done.
+    // Serves the listener on this thread's main context until `work` is done.
     template <typename T>
-    T serve(std::future<T> work, std::chrono::milliseconds limit = 10s) {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (work.wait_for(0ms) != std::future_status::ready) {
-            if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the client did not finish");
-            g_main_context_iteration(nullptr, FALSE);
-            std::this_thread::sleep_for(1ms);
-        }
+    T serve(std::future<T> work) {
+        const bool finished = orvana::tests::runMainLoopUntil([&] { return work.wait_for(0ms) == std::future_status::ready; });
+        if (!finished) throw std::runtime_error("the client did not finish");
         return work.get();
     }
 
