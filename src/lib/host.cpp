@@ -50,6 +50,8 @@ WebKitWebView* createWebView(WebKitWebContext* context, bool automation) {
     webkit_settings_set_enable_media_stream(settings.get(), TRUE);
     webkit_settings_set_enable_mediasource(settings.get(), TRUE);
     webkit_settings_set_enable_developer_extras(settings.get(), automation);
+    // Under WebDriver a fake microphone and camera stand in, so recording runs end to end.
+    webkit_settings_set_enable_mock_capture_devices(settings.get(), automation);
     webkit_settings_set_javascript_can_open_windows_automatically(settings.get(), FALSE);
     workarounds::disablePageCache(settings.get());
     GObjectPtr<WebKitUserContentManager> content(webkit_user_content_manager_new());

@@ -36,4 +36,10 @@ void registerSchemeSecurity(WebKitWebContext* context, const char* scheme);
 // Remove when: the engine takes the colour scheme from the desktop portal rather than the toolkit
 // setting (WebKitGTK 6 with GTK 4 does).
 
+// Checked and needing none: leaving the window. The engine turns the window's focus loss into the
+// page's `blur`, and its being unmapped or iconified (minimised, or on another workspace) into
+// `visibilitychange` to "hidden", so the host sends no event of its own (tests/e2e/windowFocus).
+// Where the desktop cannot report a minimised window (GTK 3 on Wayland), the page still gets
+// `blur`, since a minimised window loses the keyboard focus.
+
 }  // namespace orvana::workarounds

@@ -163,6 +163,30 @@ describe('sign-in listener', () => {
 });
 
 describe('page permissions and downloads', () => {
+  it('records the microphone: under automation a stand-in device gives a real audio track', async () => {
+    const recording = await app().run<{ label: string; mimeType: string; bytes: number; box: string }>(`
+      const stream = await navigator.mediaDevices.getUserMedia({ audio: true });
+      const [track] = stream.getAudioTracks();
+      const recorder = new MediaRecorder(stream);
+      const chunks = [];
+      recorder.ondataavailable = (event) => chunks.push(event.data);
+      const stopped = new Promise((resolve) => (recorder.onstop = resolve));
+      // Sound arrives once the capture pipeline has started, which takes longer on a busy machine.
+      recorder.start(250);
+      const bytes = () => chunks.reduce((sum, chunk) => sum + chunk.size, 0);
+      for (let waited = 0; bytes() < 4000 && waited < 10000; waited += 250) await new Promise((resolve) => setTimeout(resolve, 250));
+      recorder.stop();
+      await stopped;
+      stream.getTracks().forEach((t) => t.stop());
+      const blob = new Blob(chunks);
+      const box = new TextDecoder().decode(await blob.slice(4, 8).arrayBuffer());
+      return { label: track.label, mimeType: recorder.mimeType, bytes: blob.size, box };`);
+    expect(recording.label).toMatch(/^Mock audio device/);
+    expect(recording.mimeType).toMatch(/^audio\/mp4/);
+    expect(recording.box).toBe('ftyp');  // an MP4 file
+    expect(recording.bytes).toBeGreaterThan(4000);  // sound, beyond the file's headers
+  });
+
   it('pre-grants notifications to our origin', async () => {
     expect(await app().execute<string>('return Notification.permission')).toBe('granted');
   });
