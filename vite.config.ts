@@ -1,7 +1,7 @@
 import { defineConfig } from 'vite';
 import react from '@vitejs/plugin-react';
 import { fileURLToPath } from 'node:url';
-import { loadBuildConfig } from './app/config/loadBuildConfig';
+import { loadBuildConfig } from './base/config/loadBuildConfig';
 import { inlinePrePaint } from './app/boot/prePaintPlugin';
 
 const generated = fileURLToPath(new URL('./build/generated', import.meta.url));
@@ -29,7 +29,7 @@ export default defineConfig({
         // The browser sign-in page; the published copy is the one the desktop app opens.
         'desktop-sign-in': fileURLToPath(new URL('./desktop-sign-in.html', import.meta.url)),
         // Its own entry, so the start page can preload it by a fixed name.
-        'onboarding-entry': fileURLToPath(new URL('./planning/onboarding/onboardingEntry.tsx', import.meta.url)),
+        'onboarding-entry': fileURLToPath(new URL('./app/onboarding/onboardingEntry.tsx', import.meta.url)),
       },
       output: {
         entryFileNames: (chunk) => (chunk.name === 'onboarding-entry' ? 'onboarding-entry.js' : 'assets/[name]-[hash].js'),

@@ -5,7 +5,7 @@ export default defineConfig({
   define: { __ORVANA_CONFIG__: '{}', __ORVANA_FIREBASE__: 'false' },
   resolve: { alias: { '@generated': fileURLToPath(new URL('./build/generated', import.meta.url)) } },
   test: {
-    include: ['{app,utils,content,course,planning,vocabulary,practice,stories,assistant,community,cloud}/**/*.test.{ts,tsx}'],
+    include: ['{base,learner,app,utils,content,course,planning,vocabulary,practice,stories,assistant,community,cloud}/**/*.test.{ts,tsx}'],
     environment: 'node',
     restoreMocks: true,
   },

@@ -1,5 +1,5 @@
 import type { AI, GenerateContentRequest, GenerativeModel } from 'firebase/ai';
-import { getCloud } from '../cloud';
+import { attestedFirebaseApp, type CloudOpener } from '../cloud';
 import type { ModelTransport, TransportRequest } from './modelTransport';
 
 interface ModelService {
@@ -11,11 +11,11 @@ interface ModelService {
  * The generative-model service of the configured Firebase project. The SDK is imported only on
  * the first call, so builds without a Firebase configuration never load it.
  */
-export function createFirebaseTransport(): ModelTransport {
+export function createFirebaseTransport(cloud: CloudOpener): ModelTransport {
   let service: Promise<ModelService> | undefined;
 
   function connected(): Promise<ModelService> {
-    service ??= connect().catch((error: unknown) => {
+    service ??= connect(cloud).catch((error: unknown) => {
       // Let the next call try again instead of failing for the rest of the page's life.
       service = undefined;
       throw error;
@@ -49,17 +49,12 @@ function wireRequest(request: TransportRequest): GenerateContentRequest {
   };
 }
 
-async function connect(): Promise<ModelService> {
+async function connect(cloud: CloudOpener): Promise<ModelService> {
   // The flag is a literal, so a build without a Firebase project drops this branch and its SDK.
   if (__ORVANA_FIREBASE__) {
-    // The cloud services own the app and its App Check; App Check must be started before the
-    // model service is created, which picks it up once.
-    await getCloud();
-    const [{ attestedFirebaseApp }, { getAI, getGenerativeModel, AgentPlatformBackend }] = await Promise.all([
-      import('../cloud/firebase/services'),
-      import('firebase/ai'),
-    ]);
-    return { ai: getAI(attestedFirebaseApp(), { backend: new AgentPlatformBackend('global') }), getGenerativeModel };
+    // App Check must be started before the model service is created, which picks it up once.
+    const [app, { getAI, getGenerativeModel, AgentPlatformBackend }] = await Promise.all([attestedFirebaseApp(cloud), import('firebase/ai')]);
+    return { ai: getAI(app, { backend: new AgentPlatformBackend('global') }), getGenerativeModel };
   }
   throw new Error('This build of Orvana has no Firebase project for the model to use.');
 }

@@ -1,12 +1,13 @@
 // The model client as features use it. Transports and the retry rule's internals stay inside.
-export { generate, generateJson, generateStream, generateText, streamJson, streamText } from './modelClient';
-export type { CallOptions, JsonCallOptions, StreamJsonOptions, StreamTextOptions } from './modelClient';
+export { MODEL, createModelClient } from './modelClient';
+export type { CallOptions, JsonCallOptions, ModelClient, StreamJsonOptions, StreamTextOptions } from './modelClient';
 export { MODELS, MODEL_TIMEOUT_MS, THINKING_LEVELS, thinkingConfig } from './models';
 export type { ModelKey, ThinkingLevelKey } from './models';
 export { ADMIN_SAFETY_SETTINGS, userTurn } from './modelRequest';
 export type { MediaPart, ModelAnswer, ModelRequest, ModelStream, ResponseSchema } from './modelRequest';
 export { extractText } from './answerText';
-export { isModelConfigured } from './modelTransport';
+export { transportFor, type ModelTransport, type TransportRequest } from './modelTransport';
+export { NO_MODEL_TRANSPORT } from './noModelTransport';
 export { mergeStreamText } from './mergeStreamText';
 export { parseJsonAnswer } from './parseJsonAnswer';
 export { parsePartialRecord } from './partialJson';

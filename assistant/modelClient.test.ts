@@ -1,11 +1,11 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { generateJson, generateText, streamJson, streamText } from './modelClient';
+import { createModelClient } from './modelClient';
 import { ModelNotConfiguredError } from './modelErrors';
 import { userTurn, type ModelRequest } from './modelRequest';
 import { thinkingConfig } from './models';
-import { modelTransport, transportFor } from './modelTransport';
+import { transportFor } from './modelTransport';
 import { NO_MODEL_TRANSPORT } from './noModelTransport';
-import { useScriptedModel, type ScriptedModel } from './testing/scriptedTransport';
+import { createScriptedModel } from './testing/scriptedTransport';
 import { TimeoutError } from './withTimeout';
 
 const STORY_REQUEST: ModelRequest = {
@@ -16,33 +16,29 @@ const STORY_REQUEST: ModelRequest = {
 
 const http503 = () => Object.assign(new Error('[503 Service Unavailable] busy'), { code: 'fetch-error' });
 
-let scripted: ScriptedModel | undefined;
-
 beforeEach(() => {
   vi.useFakeTimers();
   vi.spyOn(console, 'warn').mockImplementation(() => undefined);
   vi.spyOn(console, 'error').mockImplementation(() => undefined);
 });
 
-afterEach(() => {
-  scripted?.restore();
-  scripted = undefined;
-  vi.useRealTimers();
-});
+afterEach(() => vi.useRealTimers());
 
 describe('transport choice', () => {
   it('uses no model unless the build names a Firebase project', () => {
-    expect(modelTransport()).toBe(NO_MODEL_TRANSPORT);
-    expect(transportFor({})).toBe(NO_MODEL_TRANSPORT);
-    expect(transportFor({ firebase: { apiKey: 'k', projectId: 'p', appId: 'a' } })).not.toBe(NO_MODEL_TRANSPORT);
+    const cloud = () => Promise.reject(new Error('not opened'));
+    expect(transportFor({}, cloud)).toBe(NO_MODEL_TRANSPORT);
+    expect(createModelClient(() => transportFor({}, cloud)).isConfigured()).toBe(false);
+    expect(transportFor({ firebase: { apiKey: 'k', projectId: 'p', appId: 'a' } }, cloud)).not.toBe(NO_MODEL_TRANSPORT);
   });
 });
 
 describe('with no model configured', () => {
+  const client = createModelClient(() => NO_MODEL_TRANSPORT);
   it.each([
-    ['generateJson', () => generateJson(STORY_REQUEST, { label: 'story' }), 'generate'],
-    ['streamJson', () => streamJson(STORY_REQUEST, { label: 'story', onPartial: () => undefined }), 'generateStream'],
-    ['generateText', () => generateText(STORY_REQUEST), 'generate'],
+    ['generateJson', () => client.generateJson(STORY_REQUEST, { label: 'story' }), 'generate'],
+    ['streamJson', () => client.streamJson(STORY_REQUEST, { label: 'story', onPartial: () => undefined }), 'generateStream'],
+    ['generateText', () => client.generateText(STORY_REQUEST), 'generate'],
   ] as const)('%s makes exactly one attempt and fails at once', async (_, call, method) => {
     const attempt = vi.spyOn(NO_MODEL_TRANSPORT, method);
     // No timer is advanced: a retry would leave this promise waiting forever.
@@ -57,8 +53,8 @@ describe('with no model configured', () => {
 
 describe('generateJson', () => {
   it('sends the resolved model, the system instruction and a JSON answer type, and parses the answer', async () => {
-    scripted = useScriptedModel([{ text: '{"title": "ตลาดนัด"}' }]);
-    await expect(generateJson(STORY_REQUEST, { label: 'story' })).resolves.toEqual({ title: 'ตลาดนัด' });
+    const scripted = createScriptedModel([{ text: '{"title": "ตลาดนัด"}' }]);
+    await expect(scripted.client.generateJson(STORY_REQUEST, { label: 'story' })).resolves.toEqual({ title: 'ตลาดนัด' });
     expect(scripted.requests).toEqual([
       {
         modelId: 'gemini-3.8-flash',
@@ -70,14 +66,14 @@ describe('generateJson', () => {
   });
 
   it('names the chosen model by its identifier', async () => {
-    scripted = useScriptedModel([{ text: '{"thaiScript": "สวัสดี"}' }]);
-    await generateJson({ ...STORY_REQUEST, model: 'FLASH_LITE_PREVIEW' }, { label: 'conversion' });
+    const scripted = createScriptedModel([{ text: '{"thaiScript": "สวัสดี"}' }]);
+    await scripted.client.generateJson({ ...STORY_REQUEST, model: 'FLASH_LITE_PREVIEW' }, { label: 'conversion' });
     expect(scripted.requests[0]?.modelId).toBe('gemini-3.5-flash-lite');
   });
 
   it('retries an unparseable answer and uses the next one', async () => {
-    scripted = useScriptedModel([{ text: 'Sure, here it is' }, { text: '{"title": "B"}' }]);
-    const result = generateJson<{ title: string }>(STORY_REQUEST, { label: 'story' });
+    const scripted = createScriptedModel([{ text: 'Sure, here it is' }, { text: '{"title": "B"}' }]);
+    const result = scripted.client.generateJson<{ title: string }>(STORY_REQUEST, { label: 'story' });
     await vi.advanceTimersByTimeAsync(2000);
     await expect(result).resolves.toEqual({ title: 'B' });
     expect(scripted.remaining()).toBe(0);
@@ -86,9 +82,9 @@ describe('generateJson', () => {
 
 describe('streamJson', () => {
   it('shows the answer while it is written and returns the whole record', async () => {
-    scripted = useScriptedModel([{ pieces: ['{"title": "ตลา', 'ดนัด", "lines": ["a"', ', "b"]}'] }]);
+    const scripted = createScriptedModel([{ pieces: ['{"title": "ตลา', 'ดนัด", "lines": ["a"', ', "b"]}'] }]);
     const partials: unknown[] = [];
-    const result = await streamJson(STORY_REQUEST, { label: 'story', onPartial: (partial) => partials.push(partial) });
+    const result = await scripted.client.streamJson(STORY_REQUEST, { label: 'story', onPartial: (partial) => partials.push(partial) });
     expect(result).toEqual({ title: 'ตลาดนัด', lines: ['a', 'b'] });
     expect(partials).toEqual([
       { title: 'ตลา' },
@@ -98,29 +94,29 @@ describe('streamJson', () => {
   });
 
   it('takes the final answer when the streamed text does not parse', async () => {
-    scripted = useScriptedModel([{ pieces: ['{"title": "A"', '}}garbage'], text: '{"title": "A"}' }]);
-    await expect(streamJson(STORY_REQUEST, { label: 'story' })).resolves.toEqual({ title: 'A' });
+    const scripted = createScriptedModel([{ pieces: ['{"title": "A"', '}}garbage'], text: '{"title": "A"}' }]);
+    await expect(scripted.client.streamJson(STORY_REQUEST, { label: 'story' })).resolves.toEqual({ title: 'A' });
     expect(scripted.requests).toHaveLength(1);
   });
 
   it('retries when neither the stream nor the final answer parses', async () => {
-    scripted = useScriptedModel([{ pieces: ['{"title": '], text: '{"title": ' }, { pieces: ['{"title": "B"}'] }]);
-    const result = streamJson(STORY_REQUEST, { label: 'story' });
+    const scripted = createScriptedModel([{ pieces: ['{"title": '], text: '{"title": ' }, { pieces: ['{"title": "B"}'] }]);
+    const result = scripted.client.streamJson(STORY_REQUEST, { label: 'story' });
     await vi.advanceTimersByTimeAsync(2000);
     await expect(result).resolves.toEqual({ title: 'B' });
   });
 
   it('retries a stream that breaks off', async () => {
-    scripted = useScriptedModel([{ pieces: ['{"title": "A'], streamError: http503() }, { pieces: ['{"title": "B"}'] }]);
-    const result = streamJson(STORY_REQUEST, { label: 'story' });
+    const scripted = createScriptedModel([{ pieces: ['{"title": "A'], streamError: http503() }, { pieces: ['{"title": "B"}'] }]);
+    const result = scripted.client.streamJson(STORY_REQUEST, { label: 'story' });
     await vi.advanceTimersByTimeAsync(2000);
     await expect(result).resolves.toEqual({ title: 'B' });
   });
 
   it("fails with the feature's message at the time limit and shows nothing from a later retry", async () => {
-    scripted = useScriptedModel([{ error: http503() }, { pieces: ['{"title": "late"}'] }]);
+    const scripted = createScriptedModel([{ error: http503() }, { pieces: ['{"title": "late"}'] }]);
     const onPartial = vi.fn();
-    const result = streamJson(STORY_REQUEST, {
+    const result = scripted.client.streamJson(STORY_REQUEST, {
       label: 'story',
       onPartial,
       timeout: { ms: 1000, message: 'Story generation timed out. Please try again.' },
@@ -136,14 +132,14 @@ describe('streamJson', () => {
 
 describe('streamText', () => {
   it('merges the pieces and reports the text so far', async () => {
-    scripted = useScriptedModel([{ pieces: ['ร้าน', 'ร้านนี้', 'ร้านนี้อร่อย'], text: 'unused' }]);
+    const scripted = createScriptedModel([{ pieces: ['ร้าน', 'ร้านนี้', 'ร้านนี้อร่อย'], text: 'unused' }]);
     const seen: string[] = [];
-    await expect(streamText(STORY_REQUEST, { onText: (text) => seen.push(text) })).resolves.toBe('ร้านนี้อร่อย');
+    await expect(scripted.client.streamText(STORY_REQUEST, { onText: (text) => seen.push(text) })).resolves.toBe('ร้านนี้อร่อย');
     expect(seen).toEqual(['ร้าน', 'ร้านนี้', 'ร้านนี้อร่อย']);
   });
 
   it('refuses a blocked answer', async () => {
-    scripted = useScriptedModel([{ pieces: ['x'], blockReason: 'SAFETY' }]);
-    await expect(streamText(STORY_REQUEST)).rejects.toThrow('Failed to extract response: Text not available');
+    const scripted = createScriptedModel([{ pieces: ['x'], blockReason: 'SAFETY' }]);
+    await expect(scripted.client.streamText(STORY_REQUEST)).rejects.toThrow('Failed to extract response: Text not available');
   });
 });

@@ -2,7 +2,9 @@ import { extractText, pieceText } from './answerText';
 import { mergeStreamText } from './mergeStreamText';
 import type { ModelAnswer, ModelRequest, ModelStream } from './modelRequest';
 import { MODELS } from './models';
-import { modelTransport, type TransportRequest } from './modelTransport';
+import { serviceKey } from '../base/services/registry';
+import type { ModelTransport, TransportRequest } from './modelTransport';
+import { NO_MODEL_TRANSPORT } from './noModelTransport';
 import { parseJsonAnswer } from './parseJsonAnswer';
 import { parsePartialRecord } from './partialJson';
 import { retryWithBackoff } from './retryWithBackoff';
@@ -10,16 +12,6 @@ import { withTimeout } from './withTimeout';
 
 function toTransport({ model = 'FLASH', ...rest }: ModelRequest): TransportRequest {
   return { ...rest, modelId: MODELS[model] };
-}
-
-/** One generation, one attempt. */
-export function generate(request: ModelRequest): Promise<ModelAnswer> {
-  return modelTransport().generate(toTransport(request));
-}
-
-/** One streamed generation, one attempt. */
-export function generateStream(request: ModelRequest): Promise<ModelStream> {
-  return modelTransport().generateStream(toTransport(request));
 }
 
 export interface CallOptions {
@@ -74,41 +66,66 @@ async function readStream({ stream, response }: ModelStream, onText: (textSoFar:
   return text;
 }
 
-export function generateText(request: ModelRequest, options: CallOptions = {}): Promise<string> {
-  return runCall(async () => extractText(await generate(request)), options);
+/** Every generation of the app goes through this client, whichever transport answers. */
+export interface ModelClient {
+  /** False when no model service is configured: features say so instead of trying. */
+  isConfigured(): boolean;
+  /** One generation, one attempt. */
+  generate(request: ModelRequest): Promise<ModelAnswer>;
+  /** One streamed generation, one attempt. */
+  generateStream(request: ModelRequest): Promise<ModelStream>;
+  generateText(request: ModelRequest, options?: CallOptions): Promise<string>;
+  generateJson<T>(request: ModelRequest, options: JsonCallOptions): Promise<T>;
+  /** A streamed JSON answer, shown while it is written when `onPartial` is given. */
+  streamJson<T>(request: ModelRequest, options: StreamJsonOptions): Promise<T>;
+  /** A streamed text answer; falls back to the final answer when the pieces carried no text. */
+  streamText(request: ModelRequest, options?: StreamTextOptions): Promise<string>;
 }
 
-export function generateJson<T>(request: ModelRequest, options: JsonCallOptions): Promise<T> {
-  const jsonRequest = asJsonRequest(request);
-  return runCall(async () => {
-    const answer = await generate(jsonRequest);
-    return parseJsonAnswer<T>(extractText(answer), answer, options.label);
-  }, options);
-}
+export const MODEL = serviceKey<ModelClient>('model');
 
-/** A streamed JSON answer, shown while it is written when `onPartial` is given. */
-export function streamJson<T>(request: ModelRequest, options: StreamJsonOptions): Promise<T> {
-  const jsonRequest = asJsonRequest(request);
-  const { onPartial } = options;
-  return runCall(async (isCurrent) => {
-    const streamed = await generateStream(jsonRequest);
-    const text = await readStream(streamed, (textSoFar) => {
-      if (!onPartial) return;
-      const partial = parsePartialRecord(textSoFar);
-      if (partial && isCurrent()) onPartial(partial);
-    });
-    return parseJsonAnswer<T>(text, streamed.response, options.label);
-  }, options);
-}
+/** The client over `transport`, asked at every call, so a change of model service applies at once. */
+export function createModelClient(transport: () => ModelTransport): ModelClient {
+  const generate = (request: ModelRequest) => transport().generate(toTransport(request));
+  const generateStream = (request: ModelRequest) => transport().generateStream(toTransport(request));
+  return {
+    isConfigured: () => transport() !== NO_MODEL_TRANSPORT,
+    generate,
+    generateStream,
 
-/** A streamed text answer; falls back to the final answer when the pieces carried no text. */
-export function streamText(request: ModelRequest, options: StreamTextOptions = {}): Promise<string> {
-  const { onText } = options;
-  return runCall(async (isCurrent) => {
-    const streamed = await generateStream(request);
-    const text = await readStream(streamed, (textSoFar) => {
-      if (onText && isCurrent()) onText(textSoFar);
-    });
-    return text || extractText(await streamed.response);
-  }, options);
+    generateText: (request, options = {}) => runCall(async () => extractText(await generate(request)), options),
+
+    generateJson<T>(request: ModelRequest, options: JsonCallOptions): Promise<T> {
+      const jsonRequest = asJsonRequest(request);
+      return runCall(async () => {
+        const answer = await generate(jsonRequest);
+        return parseJsonAnswer<T>(extractText(answer), answer, options.label);
+      }, options);
+    },
+
+    streamJson<T>(request: ModelRequest, options: StreamJsonOptions): Promise<T> {
+      const jsonRequest = asJsonRequest(request);
+      const { onPartial } = options;
+      return runCall(async (isCurrent) => {
+        const streamed = await generateStream(jsonRequest);
+        const text = await readStream(streamed, (textSoFar) => {
+          if (!onPartial) return;
+          const partial = parsePartialRecord(textSoFar);
+          if (partial && isCurrent()) onPartial(partial);
+        });
+        return parseJsonAnswer<T>(text, streamed.response, options.label);
+      }, options);
+    },
+
+    streamText(request, options = {}) {
+      const { onText } = options;
+      return runCall(async (isCurrent) => {
+        const streamed = await generateStream(request);
+        const text = await readStream(streamed, (textSoFar) => {
+          if (onText && isCurrent()) onText(textSoFar);
+        });
+        return text || extractText(await streamed.response);
+      }, options);
+    },
+  };
 }

@@ -1,4 +1,5 @@
-import { BUILD_CONFIG, type BuildConfig } from '../app/config/buildConfig';
+import type { BuildConfig } from '../base/config/buildConfig';
+import type { CloudOpener } from '../cloud';
 import { createFirebaseTransport } from './firebaseTransport';
 import type { ModelAnswer, ModelRequest, ModelStream } from './modelRequest';
 import { NO_MODEL_TRANSPORT } from './noModelTransport';
@@ -14,27 +15,7 @@ export interface ModelTransport {
   generateStream(request: TransportRequest): Promise<ModelStream>;
 }
 
-export function transportFor(config: Readonly<BuildConfig>): ModelTransport {
-  return config.firebase ? createFirebaseTransport() : NO_MODEL_TRANSPORT;
-}
-
-let active: ModelTransport | undefined;
-
-export function modelTransport(): ModelTransport {
-  active ??= transportFor(BUILD_CONFIG);
-  return active;
-}
-
-/** False when no model service is configured: features say so instead of trying. */
-export function isModelConfigured(): boolean {
-  return modelTransport() !== NO_MODEL_TRANSPORT;
-}
-
-/** Puts `transport` in place of the configured one (tests); returns a function that undoes it. */
-export function replaceModelTransport(transport: ModelTransport): () => void {
-  const previous = active;
-  active = transport;
-  return () => {
-    active = previous;
-  };
+/** The model service the build configures: Firebase AI with a Firebase project, else none. */
+export function transportFor(config: Readonly<BuildConfig>, cloud: CloudOpener): ModelTransport {
+  return config.firebase ? createFirebaseTransport(cloud) : NO_MODEL_TRANSPORT;
 }

@@ -3,7 +3,7 @@
  * the learner's own browser: it signs in on a separate account-service instance that keeps
  * nothing stored, and hands back the OAuth credential as the service's JSON text.
  */
-import { BUILD_CONFIG } from '../app/config/buildConfig';
+import { BUILD_CONFIG } from '../base/config/buildConfig';
 import { CloudError } from './errors';
 
 export type BrowserSignInProvider = 'google' | 'apple';

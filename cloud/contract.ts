@@ -85,6 +85,9 @@ export interface CloudUser {
   readonly providerIds: readonly string[];
 }
 
+/** The shortest password the account service accepts (in characters), on either back end. */
+export const MIN_PASSWORD_LENGTH = 6;
+
 export interface CloudAuth {
   readonly currentUser: CloudUser | null;
   /** Reports the current user (or null) once at start, then on every change. */

@@ -2,18 +2,25 @@
  * The one door to cloud services. Screens and services import from here only; which back end
  * answers (the local one, or Firebase when the build configures a project) is decided at build time.
  */
-import { BUILD_CONFIG } from '../app/config/buildConfig';
+import { BUILD_CONFIG } from '../base/config/buildConfig';
+import { serviceKey } from '../base/services/registry';
 import type { CloudServices } from './contract';
 
-let services: Promise<CloudServices> | null = null;
+/** Opens the cloud services on first call; later calls share the opening. */
+export type CloudOpener = () => Promise<CloudServices>;
 
-/** The app's cloud services, opened on first use; a failed opening is forgotten so the next call tries again. */
-export function getCloud(): Promise<CloudServices> {
-  services ??= openCloud().catch((error: unknown) => {
-    services = null;
-    throw error;
-  });
-  return services;
+export const CLOUD = serviceKey<CloudOpener>('cloud');
+
+/** The page's opener: a failed opening is forgotten so that the next call tries again. */
+export function createCloudOpener(): CloudOpener {
+  let services: Promise<CloudServices> | null = null;
+  return () => {
+    services ??= openCloud().catch((error: unknown) => {
+      services = null;
+      throw error;
+    });
+    return services;
+  };
 }
 
 async function openCloud(): Promise<CloudServices> {
@@ -29,8 +36,19 @@ async function openCloud(): Promise<CloudServices> {
   return createLocalServices();
 }
 
+/**
+ * The Firebase app of a Firebase build, with App Check started: the model service builds on it
+ * rather than starting its own. The cloud services are opened first, since they own both.
+ */
+export async function attestedFirebaseApp(cloud: CloudOpener): Promise<import('firebase/app').FirebaseApp> {
+  await cloud();
+  const { attestedFirebaseApp: attested } = await import('./firebase/services');
+  return attested();
+}
+
 export * from './contract';
 export { CloudError, errorCode, hasErrorCode } from './errors';
+export { popupCredentialJson, type BrowserSignInProvider } from './browserSignIn';
 export { collection, doc, autoId, type CollectionRef, type DocumentRef } from './refs';
 export {
   documentId,
@@ -46,6 +64,7 @@ export {
   type WhereOp,
 } from './query';
 export type { DataOptions, DocumentData, DocumentSnapshot, QuerySnapshot, SnapshotMetadata } from './snapshots';
-export { deleteField, FieldPath, increment, mapEntryPath, serverTimestamp, Timestamp, FieldValue } from './values';
+export { deleteField, DeleteFieldValue, FieldPath, FieldValue, increment, IncrementValue, serverTimestamp, Timestamp, toFieldPath } from './values';
+export { isPlainObject } from './plainObject';
 export { downloadUrl, storagePathFromUrl } from './storagePaths';
 export * from './model';

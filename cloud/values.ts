@@ -82,11 +82,6 @@ export class FieldPath {
   }
 }
 
-/** The field path of a map entry: the map's field, then the key taken literally. */
-export function mapEntryPath(field: string, key: string): FieldPath {
-  return new FieldPath(field, key);
-}
-
 /** Reads a dotted field name ("a.b.c") as the store does; a FieldPath is returned as is. */
 export function toFieldPath(path: string | FieldPath): FieldPath {
   if (path instanceof FieldPath) return path;

@@ -1,24 +1,15 @@
-// The application's catalog service: the built-in summary, the course databases through the
-// content layer, and the locale of the selected interface language.
+// The page's catalog: the built-in summary and the course databases through the content layer,
+// in the content language of the selected interface language.
 import { CATALOG_SUMMARY } from '@generated/catalogSummary';
-import { startLanguageService } from '../app/i18n/strings';
-import { queryContent } from '../content';
-import { catalogService, setCatalogService } from './catalogHooks';
+import type { LanguageService } from '../base/i18n/languageService';
+import type { ContentClient } from '../content';
 import { createCatalogService, type CatalogService } from './catalogService';
 import { createLessonReader } from './lessonReader';
 
-/** Starts the catalog once; it follows the content language of the selected interface language. */
-export function startCatalogService(): CatalogService {
-  const running = catalogService();
-  if (running) return running;
-  const language = startLanguageService();
+/** A catalog that follows the interface language's content language from now on. */
+export function createPageCatalog(language: LanguageService, content: ContentClient): CatalogService {
   const contentLanguage = () => language.getState().selectedLanguage.contentLanguageCode;
-  const service = createCatalogService({
-    reader: createLessonReader(queryContent),
-    summary: CATALOG_SUMMARY,
-    languageCode: contentLanguage(),
-  });
-  language.subscribe(() => service.setLanguage(contentLanguage()));
-  setCatalogService(service);
-  return service;
+  const catalog = createCatalogService({ reader: createLessonReader(content.query), summary: CATALOG_SUMMARY, languageCode: contentLanguage() });
+  language.subscribe(() => catalog.setLanguage(contentLanguage()));
+  return catalog;
 }

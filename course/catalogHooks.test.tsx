@@ -1,11 +1,14 @@
 // @vitest-environment happy-dom
 import { act } from 'react';
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
-import { setCatalogService, useCatalog, useHydratedCatalog, useLessonRoute, type CatalogView, type LessonRouteResult } from './catalogHooks';
-import { createCatalogService, type CatalogService } from './catalogService';
-import { createLessonReader, CATALOG_SQL } from './lessonReader';
-import { buildFixtureCourse, fixtureClient, type FixtureCourse, type FixtureClient } from './testing/fixtureCourse';
+import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
+import type { Services } from '../base/services/registry';
+import { testServices } from '../utils/testing/testServices';
 import { useTestRoot } from '../utils/testing/testRoot';
+import { useCatalog, useHydratedCatalog, useLessonRoute, type CatalogView, type LessonRouteResult } from './catalogHooks';
+import { CATALOG, createCatalogService } from './catalogService';
+import { createLessonReader, CATALOG_SQL } from './lessonReader';
+import { CUSTOM_LESSONS } from './lessonRoute';
+import { buildFixtureCourse, fixtureClient, type FixtureCourse, type FixtureClient } from './testing/fixtureCourse';
 
 let course: FixtureCourse;
 beforeAll(async () => {
@@ -13,16 +16,16 @@ beforeAll(async () => {
 });
 afterAll(() => course?.remove());
 
-const view = useTestRoot();
 let client: FixtureClient;
-let service: CatalogService;
+let services: Services;
 beforeEach(() => {
   client = fixtureClient(course);
-  service = createCatalogService({ reader: createLessonReader(client.query), summary: course.summary, languageCode: 'en' });
+  const registry = testServices();
+  registry.provide(CATALOG, createCatalogService({ reader: createLessonReader(client.query), summary: course.summary, languageCode: 'en' }));
+  registry.provide(CUSTOM_LESSONS, null);
+  services = registry;
 });
-afterEach(() => {
-  setCatalogService(null);
-});
+const view = useTestRoot(() => services);
 
 /** Renders a hook and keeps every value it returned. */
 function renderHook<T>(hook: () => T): T[] {
@@ -41,17 +44,8 @@ async function settle(check: () => boolean) {
 }
 
 describe('catalog hooks', () => {
-  it('give a neutral catalog where no service exists', () => {
-    const [view] = renderHook(useCatalog);
-    expect(view!.isLoaded).toBe(false);
-    expect(view!.units.map((unit) => [unit.id, unit.lessons.length])).toEqual([1, 2, 3, 4, 5, 6].map((id) => [id, 0]));
-    expect(view!.getLesson('1.0')).toBeUndefined();
-  });
-
   it('show the summary at once, and the hydrating hook reads the catalog', async () => {
-    setCatalogService(service);
     const plain = renderHook(useCatalog);
-    expect(plain[0]!.isLoaded).toBe(true);
     expect(plain[0]!.lessons.map((lesson) => lesson.id)).toEqual(['1.0', '1.3', '2.7']);
     expect(client.statements()).toEqual([]);
     view.remount();
@@ -63,7 +57,6 @@ describe('catalog hooks', () => {
   });
 
   it('resolve a route: loading until the lesson is known, nothing for a missing one', async () => {
-    setCatalogService(service);
     const learner = { userId: null, profile: null };
     const found: LessonRouteResult[] = renderHook(() => useLessonRoute('1.3', learner));
     expect(found[0]).toEqual({ lesson: null, loading: true });

@@ -1,6 +1,8 @@
 // The course of the current locale in memory: the six units with lessons that start as summaries
 // and become full lessons as they are read. Loads are shared while pending, and a locale change
 // throws every older answer away.
+import { serviceKey } from '../base/services/registry';
+import { createStore, type Store } from '../base/services/store';
 import { groupIntoUnits, summaryUnits, type CatalogSummaryRecord, type CatalogUnit } from './catalogUnits';
 import type { Lesson } from './lesson';
 import type { LessonReader } from './lessonReader';
@@ -15,9 +17,7 @@ export interface CatalogState {
   loadingUnits: ReadonlySet<number>;
 }
 
-export interface CatalogService {
-  getState(): CatalogState;
-  subscribe(listener: () => void): () => void;
+export interface CatalogService extends Store<CatalogState> {
   /** Starts over from the locale's summary; answers for the previous locale are dropped. */
   setLanguage(code: string): void;
   /** All lessons of all units in course order. */
@@ -37,6 +37,8 @@ export interface CatalogService {
   dispose(): void;
 }
 
+export const CATALOG = serviceKey<CatalogService>('catalog');
+
 export interface CatalogServiceOptions {
   reader: LessonReader;
   summary: readonly CatalogSummaryRecord[];
@@ -53,22 +55,18 @@ export function createCatalogService({ reader, summary, languageCode }: CatalogS
     return units;
   };
 
-  const listeners = new Set<() => void>();
   let generation = 0;
   let loaded = new Map<string, Lesson>();
   let inFlight = new Map<string, Promise<unknown>>();
-  let state: CatalogState = {
+  const store = createStore<CatalogState>({
     languageCode,
     units: summaryFor(languageCode),
     catalogHydrated: false,
     error: null,
     loadingUnits: new Set(),
-  };
-
-  const update = (next: Partial<CatalogState>) => {
-    state = { ...state, ...next };
-    for (const listener of [...listeners]) listener();
-  };
+  });
+  const { update } = store;
+  const state = store.getState;
 
   /** Runs a load once per key; the entry goes when it settles, unless the locale changed meanwhile. */
   function shared<T>(key: string, start: (current: number) => Promise<T>): Promise<T> {
@@ -87,35 +85,30 @@ export function createCatalogService({ reader, summary, languageCode }: CatalogS
   }
 
   /** Keeps full lessons and puts them in place of their summary or catalog versions. */
-  function store(lessons: Lesson[]) {
+  function keep(lessons: Lesson[]) {
     for (const lesson of lessons) loaded.set(lesson.id, lesson);
     update({
-      units: state.units.map((unit) => ({ ...unit, lessons: unit.lessons.map((lesson) => loaded.get(lesson.id) ?? lesson) })),
+      units: state().units.map((unit) => ({ ...unit, lessons: unit.lessons.map((lesson) => loaded.get(lesson.id) ?? lesson) })),
     });
   }
 
   const service: CatalogService = {
-    getState: () => state,
-
-    subscribe(listener) {
-      listeners.add(listener);
-      return () => listeners.delete(listener);
-    },
+    getState: store.getState,
+    subscribe: store.subscribe,
 
     setLanguage(code) {
-      if (code === state.languageCode) return;
+      if (code === state().languageCode) return;
       generation += 1;
       loaded = new Map();
       inFlight = new Map();
-      reader.clearCache();
       update({ languageCode: code, units: summaryFor(code), catalogHydrated: false, error: null, loadingUnits: new Set() });
     },
 
-    lessons: () => state.units.flatMap((unit) => unit.lessons),
+    lessons: () => state().units.flatMap((unit) => unit.lessons),
 
     getLesson: (id) => loaded.get(id),
 
-    getUnitLessons: (unit) => state.units.find((candidate) => candidate.id === unit)?.lessons ?? [],
+    getUnitLessons: (unit) => state().units.find((candidate) => candidate.id === unit)?.lessons ?? [],
 
     isUnitLoaded(unit) {
       const lessons = service.getUnitLessons(unit);
@@ -123,8 +116,8 @@ export function createCatalogService({ reader, summary, languageCode }: CatalogS
     },
 
     loadCatalogOnDemand() {
-      if (state.catalogHydrated) return Promise.resolve(state.units);
-      const locale = state.languageCode;
+      if (state().catalogHydrated) return Promise.resolve(state().units);
+      const locale = state().languageCode;
       return shared(`catalog:${locale}`, async (current) => {
         let units: CatalogUnit[];
         try {
@@ -144,7 +137,7 @@ export function createCatalogService({ reader, summary, languageCode }: CatalogS
     loadLessonOnDemand(id) {
       const known = loaded.get(id);
       if (known) return Promise.resolve(known);
-      const locale = state.languageCode;
+      const locale = state().languageCode;
       return shared(`lesson:${locale}:${id}`, async (current) => {
         let lesson: Lesson;
         try {
@@ -155,26 +148,26 @@ export function createCatalogService({ reader, summary, languageCode }: CatalogS
           recordFailure(current, error);
           throw error;
         }
-        store([lesson]);
+        keep([lesson]);
         return lesson;
       });
     },
 
     loadUnitOnDemand(unit) {
-      const locale = state.languageCode;
+      const locale = state().languageCode;
       const key = `unit:${locale}:${unit}`;
       if (inFlight.has(key)) return inFlight.get(key) as Promise<void>;
-      update({ loadingUnits: new Set(state.loadingUnits).add(unit) });
+      update({ loadingUnits: new Set(state().loadingUnits).add(unit) });
       return shared(key, async (current) => {
         try {
           const documents = await reader.readUnit(locale, unit);
           if (current !== generation) return;
-          store(documents.map((document) => normalizeLesson(document, locale)));
+          keep(documents.map((document) => normalizeLesson(document, locale)));
         } catch (error) {
           recordFailure(current, error);
         } finally {
           if (current === generation) {
-            const loadingUnits = new Set(state.loadingUnits);
+            const loadingUnits = new Set(state().loadingUnits);
             loadingUnits.delete(unit);
             update({ loadingUnits });
           }
@@ -183,13 +176,12 @@ export function createCatalogService({ reader, summary, languageCode }: CatalogS
     },
 
     retry() {
-      if (state.error !== null) update({ error: null });
+      if (state().error !== null) update({ error: null });
     },
 
     dispose() {
       generation += 1;
       inFlight = new Map();
-      listeners.clear();
     },
   };
   return service;

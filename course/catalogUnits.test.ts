@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { LANGUAGES } from '../app/i18n/registry';
+import { LANGUAGES } from '../base/i18n/registry';
 import { summaryUnits, type CatalogSummaryRecord } from './catalogUnits';
 import { UNITS } from './units';
 
@@ -12,7 +12,8 @@ const summary = (worksheetCount: number) => ({
 
 const SUMMARY: CatalogSummaryRecord[] = [
   { id: '1.0', contentSummary: summary(8), title: { en: 'Greetings', fr: 'Salutations' } },
-  { id: '1.10', contentSummary: summary(6), title: { en: 'Numbers' } },
+  // The builder writes English under a locale whose translation is missing.
+  { id: '1.10', contentSummary: summary(6), title: { en: 'Numbers', fr: 'Numbers' } },
   {
     id: '6.10',
     contentSummary: summary(19),

@@ -1,6 +1,6 @@
 // Lessons grouped into the six units, and the summary lessons drawn before any database is read.
 import type { CatalogSummaryRecord } from '@generated/catalogSummary';
-import { localizedText, type Lesson, type LocalizedText } from './lesson';
+import type { Lesson, LocalizedText } from './lesson';
 import { unitOfLessonId } from './lessonIds';
 import { UNITS } from './units';
 
@@ -21,7 +21,8 @@ export function groupIntoUnits(lessons: readonly Lesson[]): CatalogUnit[] {
 export function summaryLesson(record: CatalogSummaryRecord, locale: string): Lesson {
   return {
     id: record.id,
-    title: { [locale]: localizedText(record.title, locale) },
+    // The builder wrote the title in every course locale (English where a translation is missing).
+    title: { [locale]: record.title[locale] ?? '' },
     contentSummary: record.variants?.[locale]?.contentSummary ?? record.contentSummary,
     vocabulary: [],
     worksheet: [],

@@ -1,11 +1,20 @@
 // The in-memory lesson: every lesson source (course database, name lesson, review lesson,
 // personal lessons) becomes this model before any screen sees it.
 import type { ContentSummary } from '@generated/catalogSummary';
-import { pickLocalizedValue, type LocalizedText } from '../app/i18n/pickLocalized';
+import { pickLocalizedValue, type LocalizedText } from '../base/i18n/pickLocalized';
 
 export type { ContentSummary, LocalizedText };
 
-/** The text of a `LocalizedText` for a locale: the locale, its content locale, English, then any text. */
+/**
+ * The text of a `LocalizedText` for a locale: the locale, its content locale, English, then any text.
+ *
+ * Language fallback has one owner per concern. A text missing from a translation is filled with
+ * English by the content builder, so a course database holds every text in its own locale. Which
+ * edition an interface language reads is the language registry's `contentLanguageCode`, and a
+ * locale without an edition reads the English one (the manifest's `resolveContentLocale`).
+ * `normalizeLesson` and the summary only label texts with the locale they were read in. This chain
+ * matters only for the app's own tables that lack a locale, such as the review lesson's title.
+ */
 export const localizedText = pickLocalizedValue;
 
 export interface VocabularyItem {

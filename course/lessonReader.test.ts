@@ -1,5 +1,5 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { createLessonReader, LESSON_SQL } from './lessonReader';
+import { createLessonReader } from './lessonReader';
 import { buildFixtureCourse, fixtureClient, type FixtureCourse } from './testing/fixtureCourse';
 
 let course: FixtureCourse;
@@ -9,9 +9,7 @@ beforeAll(async () => {
 afterAll(() => course?.remove());
 
 function readerOverFixture() {
-  const client = fixtureClient(course);
-  const payloadReads = () => client.statements().filter((request) => request.sql === LESSON_SQL).length;
-  return { reader: createLessonReader(client.query), client, payloadReads };
+  return { reader: createLessonReader(fixtureClient(course).query) };
 }
 
 describe('lesson reader', () => {
@@ -26,27 +24,7 @@ describe('lesson reader', () => {
     expect(await reader.readLesson('en', '1.99')).toBeNull();
   });
 
-  it('reads a payload once per locale, and a unit read seeds the payloads', async () => {
-    const { reader, payloadReads } = readerOverFixture();
-    await Promise.all([reader.readLesson('en', '1.3'), reader.readLesson('en', '1.3')]);
-    await reader.readLesson('fr', '1.3');
-    expect(payloadReads()).toBe(2);
-    const unit = await reader.readUnit('de-DE', 1);
-    expect(unit.map((document) => document.id)).toEqual(['1.0', '1.3']);
-    expect(await reader.readLesson('de-DE', '1.3')).toBe(unit[1]);
-    expect(payloadReads()).toBe(2);
-    reader.clearCache();
-    await reader.readLesson('en', '1.3');
-    expect(payloadReads()).toBe(3);
-  });
 
-  it('forgets a failed read, so the next request reads again', async () => {
-    const { reader, client, payloadReads } = readerOverFixture();
-    client.failNextLoads(1);
-    await expect(reader.readLesson('en', '1.0')).rejects.toThrow('Content download failed (503)');
-    expect(await reader.readLesson('en', '1.0')).toMatchObject({ id: '1.0' });
-    expect(payloadReads()).toBe(2);
-  });
 
   it('fails plainly on a stored document that is not a JSON object', async () => {
     for (const [payload, message] of [

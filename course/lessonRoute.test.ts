@@ -1,8 +1,8 @@
-import { afterAll, afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
+import { afterAll, beforeAll, describe, expect, it, vi } from 'vitest';
 import { createCatalogService } from './catalogService';
 import type { Lesson } from './lesson';
 import { createLessonReader, LESSON_SQL } from './lessonReader';
-import { registerCustomLessonLookup, resolveLessonRoute, type LessonRouteContext } from './lessonRoute';
+import { resolveLessonRoute, type LessonRouteContext } from './lessonRoute';
 import { buildFixtureCourse, fixtureClient, type FixtureCourse } from './testing/fixtureCourse';
 
 let course: FixtureCourse;
@@ -11,29 +11,26 @@ beforeAll(async () => {
 });
 afterAll(() => course?.remove());
 
-let unregister: (() => void) | undefined;
-afterEach(() => unregister?.());
-
 const PERSONAL: Lesson = { id: 'custom-12', title: { en: 'My words' }, vocabulary: [], worksheet: [], listeningSpeaking: null, isCustom: true };
 
 function routeContext(overrides: Partial<LessonRouteContext> = {}) {
   const client = fixtureClient(course);
   const catalog = createCatalogService({ reader: createLessonReader(client.query), summary: course.summary, languageCode: 'en' });
   const log = { warn: vi.fn() };
+  const lookups: [string, string][] = [];
   const context: LessonRouteContext = {
     catalog,
     languageCode: 'en',
     translate: (key) => key,
     profile: { firstName: 'Ann', thaiName: 'แอน' },
     userId: 'learner-1',
+    customLessons: async (userId, id) => {
+      lookups.push([userId, id]);
+      return userId === 'learner-1' && id === PERSONAL.id ? PERSONAL : null;
+    },
     log,
     ...overrides,
   };
-  const lookups: [string, string][] = [];
-  unregister = registerCustomLessonLookup(async (userId, id) => {
-    lookups.push([userId, id]);
-    return userId === 'learner-1' && id === PERSONAL.id ? PERSONAL : null;
-  });
   return { context, client, log, lookups };
 }
 
@@ -68,6 +65,7 @@ describe('lesson route', () => {
     ['a malformed personal lesson id', 'custom-12/../../users', {}],
     ['a personal lesson id with letters', 'custom-1a', {}],
     ['an unknown name', 'review', {}],
+    ['a personal lesson while the app has none', 'custom-12', { customLessons: null }],
   ])('yields nothing for %s', async (_name, id, overrides: Partial<LessonRouteContext>) => {
     const { context, lookups } = routeContext(overrides);
     expect(await resolveLessonRoute(id, context)).toBeNull();

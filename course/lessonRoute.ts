@@ -1,5 +1,6 @@
 // Turns a lesson identifier from a route into a lesson: a course lesson, the name lesson, or one
 // of the learner's personal lessons.
+import { serviceKey } from '../base/services/registry';
 import type { CatalogService } from './catalogService';
 import type { Lesson } from './lesson';
 import { CUSTOM_LESSON_ID, NAME_LESSON_ID, unitOfLessonId } from './lessonIds';
@@ -9,15 +10,8 @@ import { isCourseUnit } from './units';
 /** Reads a learner's personal lesson; null when it does not exist or is not theirs. */
 export type CustomLessonLookup = (userId: string, lessonId: string) => Promise<Lesson | null>;
 
-let customLessonLookup: CustomLessonLookup | null = null;
-
-/** The personal-lesson store registers its reader here; returns its removal. */
-export function registerCustomLessonLookup(lookup: CustomLessonLookup): () => void {
-  customLessonLookup = lookup;
-  return () => {
-    if (customLessonLookup === lookup) customLessonLookup = null;
-  };
-}
+/** The personal-lesson store's reader; null while the app has no personal lessons. */
+export const CUSTOM_LESSONS = serviceKey<CustomLessonLookup | null>('customLessons');
 
 export interface LessonRouteContext {
   catalog: Pick<CatalogService, 'getLesson' | 'loadLessonOnDemand'>;
@@ -26,6 +20,7 @@ export interface LessonRouteContext {
   profile: NameLessonProfile | null;
   /** The signed-in learner, or null. */
   userId: string | null;
+  customLessons: CustomLessonLookup | null;
   log?: Pick<Console, 'warn'>;
 }
 
@@ -46,8 +41,8 @@ export async function resolveLessonRoute(id: string, context: LessonRouteContext
     if (id === NAME_LESSON_ID && context.profile) {
       return buildNameLesson(context.profile, context.languageCode, context.translate);
     }
-    if (context.userId && CUSTOM_LESSON_ID.test(id) && customLessonLookup) {
-      return await customLessonLookup(context.userId, id);
+    if (context.userId && CUSTOM_LESSON_ID.test(id) && context.customLessons) {
+      return await context.customLessons(context.userId, id);
     }
   } catch (error) {
     log.warn('Failed to resolve route resource:', error);

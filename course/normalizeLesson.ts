@@ -19,7 +19,7 @@ const objects = (value: unknown): Json[] => (Array.isArray(value) ? value.filter
 const strings = (value: unknown): string[] => (Array.isArray(value) ? value.filter((v): v is string => typeof v === 'string') : []);
 const text = (value: unknown): string => (typeof value === 'string' ? value : '');
 
-/** Localises stored texts under one locale. */
+/** Labels stored texts with the locale they were read in; no fallback here (see `localizedText`). */
 function localizer(locale: string) {
   return (value: unknown): LocalizedText => (typeof value === 'string' ? { [locale]: value } : {});
 }

@@ -1,19 +1,9 @@
 import { describe, expect, it } from 'vitest';
-import { LANGUAGES } from '../app/i18n/registry';
+import { LANGUAGES } from '../base/i18n/registry';
 import { localizedText } from './lesson';
-import { buildNameLesson, buildReviewLesson, REVIEW_LESSON_TITLE, thaiNameOf } from './specialLessons';
+import { buildNameLesson, buildReviewLesson, REVIEW_LESSON_TITLE } from './specialLessons';
 
 describe('the name lesson', () => {
-  it.each([
-    ['first and last name, trimmed and joined by one space', { thaiFirstName: ' สมชาย ', thaiLastName: 'ใจดี ' }, 'สมชาย ใจดี'],
-    ['a first name alone', { thaiFirstName: 'สมชาย', thaiLastName: '  ' }, 'สมชาย'],
-    ['the Thai name field when the parts are blank', { thaiFirstName: '', thaiName: ' แอน ' }, 'แอน'],
-    ['nothing at all', { firstName: 'Ann' }, null],
-    ['only blanks', { thaiFirstName: ' ', thaiLastName: null, thaiName: '  ' }, null],
-  ])('Thai name from %s', (_name, profile, expected) => {
-    expect(thaiNameOf(profile)).toBe(expected);
-  });
-
   const translate = (key: string) => ({ practiceMyName: 'Mon prénom', myName: 'mon prénom' })[key] ?? key;
 
   it('is one word: the Thai name, pronounced as the first name, titled in the current locale', () => {

@@ -1,4 +1,5 @@
 // The two lessons built in the application: the learner's own name, and the spaced review.
+import { thaiDisplayName } from '../learner';
 import type { Lesson, LocalizedText, VocabularyItem, WorksheetItem } from './lesson';
 import { NAME_LESSON_ID, REVIEW_LESSON_ID } from './lessonIds';
 import { vocabularyAudioUrl } from './vocabularyAudio';
@@ -11,21 +12,12 @@ export interface NameLessonProfile {
   thaiName?: string | null;
 }
 
-/** Thai first and last name joined by one space, else the Thai name field; null when neither. */
-export function thaiNameOf(profile: NameLessonProfile): string | null {
-  const joined = [profile.thaiFirstName, profile.thaiLastName]
-    .map((part) => part?.trim() ?? '')
-    .filter((part) => part !== '')
-    .join(' ');
-  return joined || profile.thaiName?.trim() || null;
-}
-
 /**
  * The "my-name" lesson: one word, the learner's Thai name, with their first name as its
  * pronunciation. `translate` gives interface strings of `locale`. Null without a Thai name.
  */
 export function buildNameLesson(profile: NameLessonProfile, locale: string, translate: (key: string) => string): Lesson | null {
-  const thai = thaiNameOf(profile);
+  const thai = thaiDisplayName(profile);
   if (!thai) return null;
   return {
     id: NAME_LESSON_ID,

@@ -1,6 +1,6 @@
 // Word audio: one recording per Thai text, stored under a name derived from its code points.
-import { BUILD_CONFIG } from '../app/config/buildConfig';
-import { downloadUrl } from '../cloud/storagePaths';
+import { BUILD_CONFIG } from '../base/config/buildConfig';
+import { downloadUrl } from '../cloud';
 
 const STORAGE_DOWNLOAD_ORIGIN = 'https://firebasestorage.googleapis.com';
 const CONFIGURED_BUCKET = BUILD_CONFIG.storageBucket ?? BUILD_CONFIG.firebase?.storageBucket ?? '';

@@ -2,26 +2,27 @@
 import 'fake-indexeddb/auto';
 import { act } from 'react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { createLearnerDocument, getCloud, learnerRef, weekId } from '../../cloud';
-import { followLearnerPoints, pointsState } from '../../community/points';
-import { sounds } from '../../practice/audio';
+import { weekId } from '../../cloud';
+import { useLocalServices } from '../../cloud/testing/localServices';
+import { createLearnerDocument, learnerRef } from '../../learner';
 import { useTestRoot } from '../../utils/testing/testRoot';
-import { startLanguageService } from '../i18n/strings';
+import type { AccentUnlock } from './accentUnlock';
 import { AccentPicker } from './AccentPicker';
-import { startAppearanceService } from './appearance';
+import { customizeServices } from './testing/customizeServices';
 
-startLanguageService();
-const appearance = startAppearanceService();
+const cloud = useLocalServices('accent-picker');
+let setup: ReturnType<typeof customizeServices>;
+/** The services of this test, with another unlock where the test gives one. */
+const withUnlock = (unlock?: AccentUnlock) => (setup = customizeServices(async () => cloud().store, unlock));
 
-const { container, render } = useTestRoot();
+const { container, render } = useTestRoot(() => setup.services);
 let counter = 0;
 
 async function learnerWith(weekPoints: number, unlockedThemes?: string[]): Promise<string> {
   const uid = `picker-${++counter}`;
-  const { store } = await getCloud();
-  await createLearnerDocument(store, uid, { uid, totalPoints: 5000, weeklyPoints: { [weekId()]: weekPoints }, ...(unlockedThemes && { unlockedThemes }) });
-  act(() => followLearnerPoints(uid));
-  await vi.waitFor(() => expect(pointsState.getState().learner).not.toBeNull());
+  await createLearnerDocument(cloud().store, uid, { uid, totalPoints: 5000, weeklyPoints: { [weekId()]: weekPoints }, ...(unlockedThemes && { unlockedThemes }) });
+  act(() => setup.pointsState.startLearner(uid));
+  await vi.waitFor(() => expect(setup.pointsState.getState().learner).not.toBeNull());
   return uid;
 }
 
@@ -32,12 +33,12 @@ const press = async (element: HTMLElement) => {
 };
 
 beforeEach(() => {
-  appearance.setTheme('orange');
-  vi.spyOn(sounds, 'right').mockImplementation(() => undefined);
-  vi.spyOn(sounds, 'wrong').mockImplementation(() => undefined);
+  withUnlock();
+  vi.spyOn(setup.audio.sounds, 'right');
+  vi.spyOn(setup.audio.sounds, 'wrong');
 });
 afterEach(() => {
-  act(() => followLearnerPoints(null));
+  act(() => setup.pointsState.stopLearner());
 });
 
 describe('buying an accent', () => {
@@ -47,10 +48,10 @@ describe('buying an accent', () => {
     await press(tile('blue'));
     expect(container().querySelector('[role="alertdialog"]')!.textContent).toContain('Spend 700 weekly points to unlock this accent color permanently.');
     await press(buttonNamed('Unlock theme'));
-    await vi.waitFor(() => expect(appearance.currentTheme()).toBe('blue'));
-    expect(sounds.right).toHaveBeenCalledTimes(1);
+    await vi.waitFor(() => expect(setup.appearance.currentTheme()).toBe('blue'));
+    expect(setup.audio.sounds.right).toHaveBeenCalledTimes(1);
     expect(tile('blue').dataset.locked).toBe('false');
-    const stored = (await (await getCloud()).store.getDoc(learnerRef(uid))).data()!;
+    const stored = (await cloud().store.getDoc(learnerRef(uid))).data()!;
     expect(stored).toMatchObject({ unlockedThemes: ['orange', 'blue'], totalPoints: 4300, weeklyPoints: { [weekId()]: 100 } });
   });
 
@@ -60,7 +61,7 @@ describe('buying an accent', () => {
     await press(tile('red'));
     await press(buttonNamed('Keep browsing'));
     expect(container().querySelector('[role="alertdialog"]')).toBeNull();
-    expect((await (await getCloud()).store.getDoc(learnerRef(uid))).get('unlockedThemes')).toBeUndefined();
+    expect((await cloud().store.getDoc(learnerRef(uid))).get('unlockedThemes')).toBeUndefined();
   });
 
   it('tells how many weekly points are missing, with the error sound', async () => {
@@ -71,16 +72,16 @@ describe('buying an accent', () => {
     await vi.waitFor(() => expect(container().querySelector('[role="alert"]')).not.toBeNull());
     expect(container().querySelector('[role="alert"]')!.textContent).toContain('Purchase Failed');
     expect(container().querySelector('[role="alert"]')!.textContent).toContain('You need 1200 weekly points, but currently have 1199.');
-    expect(sounds.wrong).toHaveBeenCalledTimes(1);
-    expect(appearance.currentTheme()).toBe('orange');
+    expect(setup.audio.sounds.wrong).toHaveBeenCalledTimes(1);
+    expect(setup.appearance.currentTheme()).toBe('orange');
   });
 
   it('shows the general failure when the unlock cannot run, and disables the tile meanwhile', async () => {
     vi.spyOn(console, 'error').mockImplementation(() => undefined);
-    await learnerWith(5000);
     let fail!: (error: Error) => void;
-    const unlock = () => new Promise<never>((_, reject) => (fail = reject));
-    render(<AccentPicker unlock={unlock} />);
+    withUnlock(() => new Promise<never>((_, reject) => (fail = reject)));
+    await learnerWith(5000);
+    render(<AccentPicker />);
     await press(tile('teal'));
     await press(buttonNamed('Unlock theme'));
     expect(tile('teal').disabled).toBe(true);

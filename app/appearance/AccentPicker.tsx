@@ -1,20 +1,23 @@
 import { useRef, useState } from 'react';
+import { useService } from '../../base/services/ServicesProvider';
 import { usePointsState } from '../../community/points';
-import { sounds } from '../../practice/audio';
-import { useStrings } from '../i18n/strings';
+import { AUDIO } from '../../practice/audio';
+import { useStrings } from '../../base/i18n/strings';
 import { ACCENT_THEMES, DEFAULT_UNLOCKED_ACCENTS, type AccentId, type AccentTheme } from './accents';
-import { unlockAccent, type AccentUnlock, type UnlockResult } from './accentUnlock';
+import type { UnlockResult } from './accentUnlock';
 import styles from './AccentPicker.module.css';
-import { useAppearance } from './appearance';
-import { Icon } from './Icon';
+import { ACCENT_UNLOCK, useAppearance } from './appearance';
+import { Icon } from '../../base/ui/Icon';
 
 /**
  * The accent grid. Unlocked accents are chosen with a press; a locked one asks to be bought with
  * weekly points. Without a learner only the free accent can be chosen.
  */
-export function AccentPicker({ unlock = unlockAccent }: { unlock?: AccentUnlock }) {
+export function AccentPicker() {
   const { t } = useStrings();
   const appearance = useAppearance();
+  const unlock = useService(ACCENT_UNLOCK);
+  const { sounds } = useService(AUDIO);
   const { uid, learner } = usePointsState();
   const uidNow = useRef(uid);
   uidNow.current = uid;

@@ -2,18 +2,16 @@
 import 'fake-indexeddb/auto';
 import { act } from 'react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { createLearnerDocument, getCloud } from '../../cloud';
-import { followLearnerPoints, pointsState } from '../../community/points';
-import { isSoundMuted, sounds } from '../../practice/audio';
+import { useLocalServices } from '../../cloud/testing/localServices';
+import { createLearnerDocument } from '../../learner';
 import { click, useTestRoot } from '../../utils/testing/testRoot';
-import { startLanguageService } from '../i18n/strings';
-import { startAppearanceService } from './appearance';
 import { CustomizeDialog } from './CustomizeDialog';
+import { customizeServices } from './testing/customizeServices';
 
-const view = useTestRoot();
+const cloud = useLocalServices('customize-dialog');
+let setup: ReturnType<typeof customizeServices>;
+const view = useTestRoot(() => setup.services);
 const container = view.container;
-const appearance = startAppearanceService();
-startLanguageService();
 
 function render(onClose = () => undefined) {
   view.render(<CustomizeDialog onClose={onClose} />);
@@ -21,9 +19,9 @@ function render(onClose = () => undefined) {
 
 /** Signs a learner with these unlocked accents into the points state. */
 async function followLearner(uid: string, unlockedThemes: string[]) {
-  await createLearnerDocument((await getCloud()).store, uid, { uid, unlockedThemes });
-  act(() => followLearnerPoints(uid));
-  await vi.waitFor(() => expect(pointsState.getState().learner).not.toBeNull());
+  await createLearnerDocument(cloud().store, uid, { uid, unlockedThemes });
+  act(() => setup.pointsState.startLearner(uid));
+  await vi.waitFor(() => expect(setup.pointsState.getState().learner).not.toBeNull());
 }
 
 const button = (text: string) =>
@@ -33,13 +31,11 @@ const meta = () => document.querySelector<HTMLMetaElement>('meta[name="theme-col
 describe('CustomizeDialog', () => {
   beforeEach(() => {
     document.head.innerHTML = '<meta name="theme-color" content="#1A1A1A">';
-    appearance.setThemeMode('dark');
-    appearance.setTheme('orange');
-    appearance.setModernThai(false);
+    setup = customizeServices(async () => cloud().store);
   });
 
   afterEach(() => {
-    act(() => followLearnerPoints(null));
+    act(() => setup.pointsState.stopLearner());
   });
 
   it('shows the sections in order, in English', () => {
@@ -51,18 +47,18 @@ describe('CustomizeDialog', () => {
   it('chooses dark or light, and the system switch hides that choice', () => {
     render();
     click(button('Light'));
-    expect(appearance.themeMode()).toBe('light');
+    expect(setup.appearance.themeMode()).toBe('light');
     expect(meta()).toBe('oklch(0.97 0.01 90)');
     expect(button('Light').getAttribute('aria-pressed')).toBe('true');
 
     const systemSwitch = container().querySelector('[role="switch"]')!;
     click(systemSwitch);
-    expect(appearance.themeMode()).toBe('system');
+    expect(setup.appearance.themeMode()).toBe('system');
     expect(systemSwitch.getAttribute('aria-checked')).toBe('true');
     expect(button('Light')).toBeUndefined();
 
     click(systemSwitch);
-    expect(appearance.themeMode()).toBe('dark');
+    expect(setup.appearance.themeMode()).toBe('dark');
   });
 
   it("selects the learner's unlocked accents and shows locked ones dimmed with their cost", async () => {
@@ -75,24 +71,26 @@ describe('CustomizeDialog', () => {
     expect(teal.textContent).not.toContain('pts');
 
     click(teal);
-    expect(appearance.currentTheme()).toBe('teal');
+    expect(setup.appearance.currentTheme()).toBe('teal');
     expect(teal.getAttribute('aria-pressed')).toBe('true');
     click(violet);
-    expect(appearance.currentTheme()).toBe('teal');
+    expect(setup.appearance.currentTheme()).toBe('teal');
     expect(container().querySelector('[role="alertdialog"]')!.textContent).toContain('Unlock Royal Violet');
   });
 
   it('switches the sound effects, playing a sample when they come on', () => {
-    const tap = vi.spyOn(sounds, 'tap').mockImplementation(() => undefined);
+    const { sounds, soundSetting } = setup.audio;
+    const tap = vi.spyOn(sounds, 'tap');
     render();
     const soundSwitch = button('Sound Effects');
-    expect(soundSwitch.getAttribute('aria-checked')).toBe(String(!isSoundMuted()));
-    const wasMuted = isSoundMuted();
+    expect(soundSwitch.getAttribute('aria-checked')).toBe('true');
     click(soundSwitch);
+    expect(soundSetting.isSoundMuted()).toBe(true);
+    expect(soundSwitch.getAttribute('aria-checked')).toBe('false');
     click(soundSwitch);
-    expect(isSoundMuted()).toBe(wasMuted);
+    expect(soundSetting.isSoundMuted()).toBe(false);
     expect(tap).toHaveBeenCalledTimes(1);
-    expect(localStorage.getItem('sound_muted')).toBe(String(wasMuted));
+    expect(setup.settings.getRaw('sound_muted')).toBe('false');
   });
 
   it('without a learner only orange is unlocked', () => {
@@ -104,10 +102,10 @@ describe('CustomizeDialog', () => {
   it('switches the Thai letter style from the switch and the sample tiles', () => {
     render();
     click(button('Modern Font'));
-    expect(appearance.isModernThai()).toBe(true);
+    expect(setup.appearance.isModernThai()).toBe(true);
     expect(document.body.classList.contains('thai-looped')).toBe(false);
     click(button('Looped'));
-    expect(appearance.isModernThai()).toBe(false);
+    expect(setup.appearance.isModernThai()).toBe(false);
     expect(document.documentElement.classList.contains('thai-looped')).toBe(true);
   });
 

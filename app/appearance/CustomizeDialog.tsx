@@ -1,18 +1,15 @@
 import type { ReactNode } from 'react';
-import { sounds, toggleSoundMuted } from '../../practice/audio';
-import { useSoundMuted } from '../../practice/audio/audioHooks';
-import { useStrings } from '../i18n/strings';
-import { DialogPanel } from '../ui/DialogPanel';
+import { useService } from '../../base/services/ServicesProvider';
+import { AUDIO, useSoundMuted } from '../../practice/audio';
+import { useStrings } from '../../base/i18n/strings';
+import { DialogPanel } from '../../base/ui/DialogPanel';
 import { AccentPicker } from './AccentPicker';
-import type { AccentUnlock } from './accentUnlock';
 import { useAppearance } from './appearance';
 import styles from './CustomizeDialog.module.css';
-import { Icon } from './Icon';
+import { Icon } from '../../base/ui/Icon';
 
 interface Props {
   onClose: () => void;
-  /** Buys a locked accent (the cloud's transaction unless a test gives another). */
-  unlock?: AccentUnlock;
 }
 
 function Switch({ label, subtitle, checked, onChange }: { label: string; subtitle: string; checked: boolean; onChange: (on: boolean) => void }) {
@@ -41,8 +38,9 @@ function Section({ title, children }: { title: string; children: ReactNode }) {
 const CUSTOMIZE_LOOK = { backdrop: styles.backdrop, panel: styles.dialog, title: styles.title };
 
 /** The Customize dialog: appearance mode, accent colour, Thai letter style and sounds. */
-export function CustomizeDialog({ onClose, unlock }: Props) {
+export function CustomizeDialog({ onClose }: Props) {
   const { t } = useStrings();
+  const { sounds, soundSetting } = useService(AUDIO);
   const appearance = useAppearance();
   const mode = appearance.themeMode();
   const modern = appearance.isModernThai();
@@ -76,7 +74,7 @@ export function CustomizeDialog({ onClose, unlock }: Props) {
       </Section>
 
       <Section title={t('themecustomizerAccentColor')}>
-        <AccentPicker unlock={unlock} />
+        <AccentPicker />
       </Section>
 
       <Section title={t('thaiScript')}>
@@ -111,7 +109,7 @@ export function CustomizeDialog({ onClose, unlock }: Props) {
           checked={!muted}
           onChange={() => {
             // Switching sound on plays a sample of it.
-            if (!toggleSoundMuted()) sounds.tap();
+            if (!soundSetting.toggleSoundMuted()) sounds.tap();
           }}
         />
       </Section>

@@ -1,6 +1,7 @@
 import 'fake-indexeddb/auto';
 import { describe, expect, it } from 'vitest';
-import { createLearnerDocument, learnerRef, publicProfileRef, weekId } from '../../cloud';
+import { weekId } from '../../cloud';
+import { createLearnerDocument, learnerRef, publicProfileRef } from '../../learner';
 import { useLocalServices } from '../../cloud/testing/localServices';
 import { createAccentUnlock } from './accentUnlock';
 

@@ -1,7 +1,7 @@
 // Unlocking an accent colour with weekly points: one transaction on the learner document, the
 // weekly points mirrored into the public profile in the same transaction.
-import { weekPoints } from '../../community/points';
-import { getCloud, increment, learnerRef, updateLearnerDocumentInTransaction, weekId, type DocumentStore } from '../../cloud';
+import { increment, weekId, type DocumentStore } from '../../cloud';
+import { learnerNumber, learnerRef, unlockedThemes, updateLearnerDocumentInTransaction, weekPoints } from '../../learner';
 import { ACCENT_THEMES, DEFAULT_UNLOCKED_ACCENTS } from './accents';
 
 export type UnlockFailure =
@@ -22,13 +22,13 @@ export function createAccentUnlock(openStore: () => Promise<DocumentStore>, now:
       const snapshot = await transaction.get(learnerRef(uid));
       if (!snapshot.exists()) return { ok: false, code: 'user-not-found' };
       const learner = snapshot.data()!;
-      const unlocked = Array.isArray(learner.unlockedThemes) ? (learner.unlockedThemes as unknown[]) : [...DEFAULT_UNLOCKED_ACCENTS];
+      const unlocked = unlockedThemes(learner) ?? [...DEFAULT_UNLOCKED_ACCENTS];
       // An accent already owned costs nothing, whatever this week's points.
       if (unlocked.includes(accent.id)) return { ok: false, code: 'already-unlocked' };
       const week = weekId(now());
       const available = weekPoints(learner, week);
       if (available < accent.cost) return { ok: false, code: 'insufficient-points', required: accent.cost, available };
-      const total = typeof learner.totalPoints === 'number' && Number.isFinite(learner.totalPoints) ? learner.totalPoints : 0;
+      const total = learnerNumber(learner, 'totalPoints');
       updateLearnerDocumentInTransaction(transaction, uid, {
         weeklyPoints: { [week]: increment(-accent.cost) },
         // The lifetime total never goes below 0.
@@ -39,5 +39,3 @@ export function createAccentUnlock(openStore: () => Promise<DocumentStore>, now:
     });
   };
 }
-
-export const unlockAccent: AccentUnlock = createAccentUnlock(async () => (await getCloud()).store);

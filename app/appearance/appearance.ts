@@ -1,18 +1,15 @@
-import { useSyncExternalStore } from 'react';
-import { settings } from '../settings/settingsStore';
-import { createAppearanceService, type AppearanceService } from './appearanceService';
+import { serviceKey } from '../../base/services/registry';
+import { useService } from '../../base/services/ServicesProvider';
+import { useStore } from '../../base/services/useStore';
+import type { AppearanceService } from './appearanceService';
+import type { AccentUnlock } from './accentUnlock';
 
-let service: AppearanceService | null = null;
+export const APPEARANCE = serviceKey<AppearanceService>('appearance');
+export const ACCENT_UNLOCK = serviceKey<AccentUnlock>('accentUnlock');
 
-/** Starts the application's appearance service once and applies the stored appearance. */
-export function startAppearanceService(): AppearanceService {
-  service ??= createAppearanceService({ settings, systemQuery: window.matchMedia('(prefers-color-scheme: dark)') });
-  return service;
-}
-
-/** The appearance service with its current state, for screens. */
+/** The appearance service, re-rendering the screen on every change of appearance. */
 export function useAppearance(): AppearanceService {
-  const appearance = startAppearanceService();
-  useSyncExternalStore(appearance.subscribe, appearance.getState);
+  const appearance = useService(APPEARANCE);
+  useStore(appearance);
   return appearance;
 }

@@ -1,6 +1,6 @@
 // @vitest-environment happy-dom
 import { beforeEach, describe, expect, it } from 'vitest';
-import { createSettingsStore, memoryArea, type StorageArea } from '../settings/settingsStore';
+import { createSettingsStore, memoryArea, type StorageArea } from '../../base/settings/settingsStore';
 import { createAppearanceService } from './appearanceService';
 
 /** A stand-in for the system colour-scheme query whose answer the test flips. */

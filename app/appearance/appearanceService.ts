@@ -1,11 +1,10 @@
-import { SETTINGS_KEYS } from '../settings/keys';
-import type { SettingsStore } from '../settings/settingsStore';
+import { createStore, type Store } from '../../base/services/store';
+import { SETTINGS_KEYS } from '../../base/settings/keys';
+import type { SettingsStore } from '../../base/settings/settingsStore';
 import { DEFAULT_ACCENT, isAccentId, type AccentId } from './accents';
 import { applyAppearance, resolvedDarkMode, THEME_MODES, type Appearance, type ThemeMode } from './tokens';
 
-export interface AppearanceService {
-  getState(): Appearance;
-  subscribe(listener: () => void): () => void;
+export interface AppearanceService extends Store<Appearance> {
   currentTheme(): AccentId;
   /** Ignores ids that are not in the accent table. */
   setTheme(id: string): void;
@@ -44,46 +43,37 @@ interface Dependencies {
  * (raw strings, as the start page reads them before the first paint).
  */
 export function createAppearanceService({ settings, systemQuery, doc = document }: Dependencies): AppearanceService {
-  let state: Appearance = { ...readStoredAppearance(settings), systemPrefersDark: systemQuery.matches };
-  const listeners = new Set<() => void>();
+  const store = createStore<Appearance>({ ...readStoredAppearance(settings), systemPrefersDark: systemQuery.matches });
+  const state = store.getState;
 
   const commit = (next: Appearance) => {
-    state = next;
-    applyAppearance(state, doc);
-    settings.setRaw(SETTINGS_KEYS.THEME, state.accent);
-    settings.setRaw(SETTINGS_KEYS.THEME_MODE, state.mode);
-    settings.setRaw(SETTINGS_KEYS.MODERN_FONT, String(state.modernThai));
-    for (const listener of [...listeners]) listener();
+    applyAppearance(next, doc);
+    settings.setRaw(SETTINGS_KEYS.THEME, next.accent);
+    settings.setRaw(SETTINGS_KEYS.THEME_MODE, next.mode);
+    settings.setRaw(SETTINGS_KEYS.MODERN_FONT, String(next.modernThai));
+    store.setState(next);
   };
 
-  const onSystemChange = (event: MediaQueryListEvent) => {
-    if (state.mode === 'system') {
-      commit({ ...state, systemPrefersDark: event.matches });
-    } else {
-      state = { ...state, systemPrefersDark: event.matches };
-    }
-  };
+  // Outside "system" mode the preference is only remembered: the page does not change.
+  const onSystemChange = (event: MediaQueryListEvent) => commit({ ...state(), systemPrefersDark: event.matches });
   systemQuery.addEventListener('change', onSystemChange);
-  commit(state);
+  commit(state());
 
   return {
-    getState: () => state,
-    subscribe(listener) {
-      listeners.add(listener);
-      return () => listeners.delete(listener);
-    },
-    currentTheme: () => state.accent,
+    getState: store.getState,
+    subscribe: store.subscribe,
+    currentTheme: () => state().accent,
     setTheme(id) {
-      if (isAccentId(id)) commit({ ...state, accent: id });
+      if (isAccentId(id)) commit({ ...state(), accent: id });
     },
-    isModernThai: () => state.modernThai,
-    toggleModernThai: () => commit({ ...state, modernThai: !state.modernThai }),
-    setModernThai: (modern) => commit({ ...state, modernThai: modern }),
-    themeMode: () => state.mode,
+    isModernThai: () => state().modernThai,
+    toggleModernThai: () => commit({ ...state(), modernThai: !state().modernThai }),
+    setModernThai: (modern) => commit({ ...state(), modernThai: modern }),
+    themeMode: () => state().mode,
     setThemeMode(mode) {
-      if (isThemeMode(mode)) commit({ ...state, mode });
+      if (isThemeMode(mode)) commit({ ...state(), mode });
     },
-    resolvedDarkMode: () => resolvedDarkMode(state),
+    resolvedDarkMode: () => resolvedDarkMode(state()),
     dispose: () => systemQuery.removeEventListener('change', onSystemChange),
   };
 }

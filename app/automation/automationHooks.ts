@@ -1,38 +1,30 @@
 // Page services for end-to-end tests and benchmarks, installed only under WebDriver (see main.tsx).
 import { CATALOG_SUMMARY } from '@generated/catalogSummary';
-import { collection, doc, getCloud, query, serverTimestamp, where } from '../../cloud';
+import { LANGUAGE } from '../../base/i18n/strings';
+import type { Services } from '../../base/services/registry';
+import { CLOUD, collection, doc, query, serverTimestamp, where } from '../../cloud';
 import { runLocalConformance } from '../../cloud/conformance';
-import { CONTENT_MANIFEST, contentWorkerStatus, queryContent, timeContentQuery } from '../../content';
-import { openIndexedDbPool } from '../../content/worker/filePool';
-import { startCatalogService } from '../../course/catalog';
+import { CONTENT, CONTENT_MANIFEST, contentPoolFiles } from '../../content';
+import { CATALOG } from '../../course/catalogService';
 import { normalizeLesson } from '../../course/normalizeLesson';
-import { openCustomize } from '../frame/overlays';
-import { startLanguageService } from '../i18n/strings';
-import { startSessionService } from '../session/session';
+import { SESSION } from '../../learner';
+import { OVERLAYS } from '../frame/overlays';
 
-/** The files in the content file pool, with their sizes. */
-async function contentPoolFiles(): Promise<{ name: string; bytes: number }[]> {
-  const pool = await openIndexedDbPool(indexedDB);
-  if (!pool) return [];
-  const files = [];
-  for (const name of await pool.names()) files.push({ name, bytes: (await pool.read(name))?.byteLength ?? 0 });
-  return files;
-}
-
-function automationHooks() {
+function automationHooks(services: Services) {
+  const content = services.get(CONTENT);
   return {
     contentManifest: CONTENT_MANIFEST,
-    queryContent,
-    contentWorkerStatus,
-    timeContentQuery,
+    queryContent: content.query,
+    contentWorkerStatus: content.status,
+    timeContentQuery: content.time,
     contentPoolFiles,
-    catalog: startCatalogService(),
+    catalog: services.get(CATALOG),
     catalogSummary: CATALOG_SUMMARY,
     normalizeLesson,
-    setLanguage: (code: string) => startLanguageService().setSelectedLanguage(code),
-    session: startSessionService(),
-    openCustomize,
-    cloud: { services: getCloud, doc, collection, query, where, serverTimestamp, runLocalConformance },
+    setLanguage: (code: string) => services.get(LANGUAGE).setSelectedLanguage(code),
+    session: services.get(SESSION),
+    openCustomize: services.get(OVERLAYS).openCustomize,
+    cloud: { services: services.get(CLOUD), doc, collection, query, where, serverTimestamp, runLocalConformance },
   };
 }
 
@@ -44,6 +36,6 @@ declare global {
   }
 }
 
-export function installAutomationHooks(): void {
-  window.__ORVANA_TEST__ = automationHooks();
+export function installAutomationHooks(services: Services): void {
+  window.__ORVANA_TEST__ = automationHooks(services);
 }

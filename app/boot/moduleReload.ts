@@ -1,6 +1,6 @@
 // A screen module that fails to load (usually a stale page after an update) reloads the page, at
 // most once per 10 seconds, so a lasting failure shows the error screen instead of a reload loop.
-import { SESSION_KEYS } from '../settings/keys';
+import { SESSION_KEYS } from '../../base/settings/keys';
 
 export const RELOAD_INTERVAL_MS = 10_000;
 

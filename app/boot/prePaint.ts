@@ -1,7 +1,7 @@
 // The start page's first steps, before anything is painted. The build inlines this file into the
 // start page as a classic script (see prePaintPlugin.ts), so it imports nothing at run time and
 // keeps to what the page's first moment has: no settings store, no appearance service yet.
-import type { DesktopBridge } from '../../utils/desktopShell/bridge';
+import type { DesktopBridge } from '../../utils/desktopShell';
 
 export const BOOT_DARK = '#1a1a1a';
 export const BOOT_LIGHT = '#faf7f0';

@@ -1,5 +1,5 @@
 import { Component, type ErrorInfo, type ReactNode } from 'react';
-import { useStrings } from '../i18n/strings';
+import { useStrings } from '../../base/i18n/strings';
 import { isModuleLoadError, reloadPageAfterModuleError } from '../boot/moduleReload';
 import styles from './ErrorScreen.module.css';
 

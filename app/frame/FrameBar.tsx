@@ -1,31 +1,32 @@
-import { Icon } from '../appearance/Icon';
-import { useStrings } from '../i18n/strings';
-import { Avatar } from '../profile/Avatar';
-import { preferredName } from '../profile/userProfile';
-import { startSessionService, useSession } from '../session/session';
+import { useStrings } from '../../base/i18n/strings';
+import { useService } from '../../base/services/ServicesProvider';
+import { Icon } from '../../base/ui/Icon';
+import { Avatar, preferredName, SESSION, useSession } from '../../learner';
 import styles from './Frame.module.css';
-import { openCustomize, openProfile } from './overlays';
+import { OVERLAYS } from './overlays';
 
 /** The frame's top bar: the name, the appearance, and for a signed-in learner their profile and sign-out. */
 export function FrameBar() {
   const { t } = useStrings();
+  const session = useService(SESSION);
+  const overlays = useService(OVERLAYS);
   const { user, userProfile } = useSession();
   return (
     <header className={styles.bar}>
       <h1 className={styles.brand}>Orvana</h1>
       <div className={styles.barActions}>
-        <button type="button" id="customize" className={styles.iconButton} onClick={openCustomize}>
+        <button type="button" id="customize" className={styles.iconButton} onClick={overlays.openCustomize}>
           <Icon name="palette" />
           {t('customizeTheme')}
         </button>
         {user && (
-          <button type="button" className={styles.iconButton} data-action="sign-out" onClick={() => void startSessionService().signOut().catch(() => undefined)}>
+          <button type="button" className={styles.iconButton} data-action="sign-out" onClick={() => void session.signOut().catch(() => undefined)}>
             <Icon name="logout" />
             {t('signOut')}
           </button>
         )}
         {user && userProfile && (
-          <button type="button" className={styles.avatarButton} aria-label={t('profileOpen')} data-action="open-profile" onClick={() => openProfile(user.uid)}>
+          <button type="button" className={styles.avatarButton} aria-label={t('profileOpen')} data-action="open-profile" onClick={() => overlays.openProfile(user.uid)}>
             <Avatar person={userProfile} />
             {preferredName(userProfile, t('learner'))}
           </button>

@@ -1,6 +1,6 @@
 import { useLocation, useNavigate } from 'react-router';
-import { useStrings } from '../i18n/strings';
-import { PATHS } from '../routes/routeTable';
+import { useStrings } from '../../base/i18n/strings';
+import { PATHS } from '../../base/routes/paths';
 import styles from './Frame.module.css';
 import { FrameBar } from './FrameBar';
 

@@ -1,27 +1,30 @@
 import { useEffect } from 'react';
 import { CustomizeDialog } from '../appearance/CustomizeDialog';
 import { ProfileDialog } from '../profile/ProfileDialog';
-import { useSession } from '../session/session';
+import { useService } from '../../base/services/ServicesProvider';
+import { useStore } from '../../base/services/useStore';
+import { useSession } from '../../learner';
 import { isAdministrator } from './administrators';
 import { OfflineNotice } from './OfflineNotice';
-import { closeCustomize, closeProfile, useOverlays } from './overlays';
+import { OVERLAYS } from './overlays';
 import { ReadCounter } from './ReadCounter';
 
 /** Always above the routes: the offline notice, the app's dialogs and, for the administrator, the read counter. */
 export function OverlayHost() {
-  const overlays = useOverlays();
+  const overlays = useService(OVERLAYS);
+  const { customizeOpen, profileUid } = useStore(overlays);
   const { user } = useSession();
 
   // A profile dialog belongs to the learner who opened it.
   useEffect(() => {
-    if (!user) closeProfile();
-  }, [user]);
+    if (!user) overlays.closeProfile();
+  }, [user, overlays]);
 
   return (
     <>
       <OfflineNotice />
-      {overlays.customizeOpen && <CustomizeDialog onClose={closeCustomize} />}
-      {overlays.profileUid && user && <ProfileDialog uid={overlays.profileUid} onClose={closeProfile} />}
+      {customizeOpen && <CustomizeDialog onClose={overlays.closeCustomize} />}
+      {profileUid && user && <ProfileDialog uid={profileUid} onClose={overlays.closeProfile} />}
       {isAdministrator(user) && <ReadCounter />}
     </>
   );

@@ -1,8 +1,9 @@
 import { useEffect, useState } from 'react';
 import { readCounts, resetReadCounts, UNSCOPED } from '../../cloud';
-import { useStrings } from '../i18n/strings';
-import { SETTINGS_KEYS } from '../settings/keys';
-import { settings } from '../settings/settingsStore';
+import { useStrings } from '../../base/i18n/strings';
+import { SETTINGS_KEYS } from '../../base/settings/keys';
+import { useService } from '../../base/services/ServicesProvider';
+import { SETTINGS } from '../../base/settings/settingsStore';
 import styles from './ReadCounter.module.css';
 
 /** The five read scopes with the most reads, "unscoped" left out. */
@@ -16,6 +17,7 @@ export function topReadScopes(byScope: Readonly<Record<string, number>>, count =
 /** The developer read counter: cloud reads in total and by scope, refreshed every second. */
 export function ReadCounter() {
   const { t } = useStrings();
+  const settings = useService(SETTINGS);
   const [hidden, setHidden] = useState(() => settings.getRaw(SETTINGS_KEYS.HIDE_FIRESTORE_COUNTER) === 'true');
   const [counts, setCounts] = useState(readCounts);
   useEffect(() => {

@@ -1,5 +1,6 @@
-// Dialogs the overlay host shows above every screen, opened from anywhere.
-import { useSyncExternalStore } from 'react';
+// Dialogs the overlay host shows above every screen, opened from anywhere in the frame.
+import { serviceKey } from '../../base/services/registry';
+import { createStore, type Store } from '../../base/services/store';
 
 export interface OverlayState {
   readonly customizeOpen: boolean;
@@ -7,22 +8,23 @@ export interface OverlayState {
   readonly profileUid: string | null;
 }
 
-let state: OverlayState = { customizeOpen: false, profileUid: null };
-const listeners = new Set<() => void>();
-
-function update(next: Partial<OverlayState>): void {
-  state = { ...state, ...next };
-  for (const listener of [...listeners]) listener();
+export interface Overlays extends Store<OverlayState> {
+  openCustomize(): void;
+  closeCustomize(): void;
+  openProfile(uid: string): void;
+  closeProfile(): void;
 }
 
-export const openCustomize = () => update({ customizeOpen: true });
-export const closeCustomize = () => update({ customizeOpen: false });
-export const openProfile = (uid: string) => update({ profileUid: uid });
-export const closeProfile = () => update({ profileUid: null });
+export const OVERLAYS = serviceKey<Overlays>('overlays');
 
-export function useOverlays(): OverlayState {
-  return useSyncExternalStore(
-    (listener) => (listeners.add(listener), () => listeners.delete(listener)),
-    () => state,
-  );
+export function createOverlays(): Overlays {
+  const store = createStore<OverlayState>({ customizeOpen: false, profileUid: null });
+  return {
+    getState: store.getState,
+    subscribe: store.subscribe,
+    openCustomize: () => store.update({ customizeOpen: true }),
+    closeCustomize: () => store.update({ customizeOpen: false }),
+    openProfile: (uid) => store.update({ profileUid: uid }),
+    closeProfile: () => store.update({ profileUid: null }),
+  };
 }

@@ -1,5 +1,5 @@
 import type { ReactNode } from 'react';
-import { DialogPanel } from '../ui/DialogPanel';
+import { DialogPanel } from '../../base/ui/DialogPanel';
 import styles from './ProfileDialog.module.css';
 
 const PROFILE_LOOK = { backdrop: styles.backdrop, panel: styles.dialog, title: styles.title };

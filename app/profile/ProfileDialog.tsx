@@ -1,16 +1,27 @@
 import { useEffect, useRef, useState } from 'react';
-import { getCloud, weekId } from '../../cloud';
-import { currentWeekPoints, usePointsState } from '../../community/points/pointsState';
-import { Icon } from '../appearance/Icon';
-import { useStrings } from '../i18n/strings';
-import { useSession, startSessionService } from '../session/session';
-import { avatarChoices, learnerAvatar } from './avatars';
-import { AvatarPicture } from './Avatar';
+import { useStrings } from '../../base/i18n/strings';
+import { useService } from '../../base/services/ServicesProvider';
+import { Icon } from '../../base/ui/Icon';
+import { weekId } from '../../cloud';
+import { currentWeekPoints, usePointsState } from '../../community/points';
+import {
+  avatarChoices,
+  AvatarPicture,
+  learnerAvatar,
+  learnerNumber,
+  preferredName,
+  PROFILE_PHOTOS,
+  ProfilePhotoError,
+  PROFILES,
+  SESSION,
+  thaiDisplayName,
+  useSession,
+  weekPoints,
+  type LearnerDocument,
+  type PublicProfile,
+} from '../../learner';
 import { DialogFrame } from './DialogFrame';
 import { ProfileEditor } from './ProfileEditor';
-import { photoRemovalChanges, ProfilePhotoError, removeProfilePhoto, uploadProfilePhoto } from './profilePhoto';
-import { userProfileService } from './profiles';
-import { preferredName, thaiDisplayName, type PublicProfile, type UserProfile } from './userProfile';
 import styles from './ProfileDialog.module.css';
 
 interface DialogProps {
@@ -42,9 +53,11 @@ function Stat({ label, value }: { label: string; value: number }) {
 }
 
 /** The learner's own profile: avatar and photo, names, points, the editor and the data export. */
-function OwnProfile({ profile, onClose }: { profile: UserProfile; onClose: () => void }) {
+function OwnProfile({ profile, onClose }: { profile: LearnerDocument; onClose: () => void }) {
   const { t } = useStrings();
-  const session = startSessionService();
+  const session = useService(SESSION);
+  const photos = useService(PROFILE_PHOTOS);
+  const profiles = useService(PROFILES);
   const points = usePointsState();
   const [editing, setEditing] = useState(false);
   const [choosing, setChoosing] = useState(false);
@@ -59,9 +72,9 @@ function OwnProfile({ profile, onClose }: { profile: UserProfile; onClose: () =>
 
   const live = points.uid === profile.uid ? points.learner : null;
   const stats = {
-    streak: live?.currentStreak ?? profile.currentStreak ?? 0,
-    weekly: live ? currentWeekPoints(live) : (profile.weeklyPoints?.[weekId()] ?? 0),
-    lifetime: live?.totalPoints ?? profile.totalPoints ?? 0,
+    streak: live?.currentStreak ?? learnerNumber(profile, 'currentStreak'),
+    weekly: live ? currentWeekPoints(live) : weekPoints(profile, weekId()),
+    lifetime: live?.totalPoints ?? learnerNumber(profile, 'totalPoints'),
   };
   const current = learnerAvatar(profile);
   const choices = avatarChoices(profile);
@@ -97,11 +110,7 @@ function OwnProfile({ profile, onClose }: { profile: UserProfile; onClose: () =>
   const upload = (file: File) =>
     run(
       'photo',
-      async () => {
-        const { storage } = await getCloud();
-        const url = await uploadProfilePhoto(storage, profile.uid, file, profile.customPhotoURL ?? null);
-        await session.updateUserProfile({ customPhotoURL: url, fallbackAvatar: url });
-      },
+      () => photos.upload(profile, file),
       (error) => {
         if (error instanceof ProfilePhotoError && error.problem === 'tooLarge') return { title: t('profilePhotoTooLarge'), message: t('profilePhotoTooLargeDetail') };
         if (error instanceof ProfilePhotoError) return { message: t('profilePhotoNotAnImage') };
@@ -112,11 +121,7 @@ function OwnProfile({ profile, onClose }: { profile: UserProfile; onClose: () =>
   const removePhoto = (url: string) =>
     run(
       'photo',
-      async () => {
-        const { storage } = await getCloud();
-        await removeProfilePhoto(storage, profile.uid, url);
-        await session.updateUserProfile(photoRemovalChanges(profile, url));
-      },
+      () => photos.remove(profile, url),
       (error) => ({ message: t(error instanceof ProfilePhotoError ? 'profileInvalidPhotoUrl' : 'profileFailedToRemovePhoto') }),
     );
 
@@ -125,7 +130,7 @@ function OwnProfile({ profile, onClose }: { profile: UserProfile; onClose: () =>
       'export',
       async () => {
         const name = typeof profile.displayName === 'string' && profile.displayName.trim() ? profile.displayName : (profile.firstName ?? '');
-        if (!(await userProfileService().downloadUserDataAsJson(profile.uid, name))) throw new Error('The export produced no file.');
+        if (!(await profiles.downloadUserDataAsJson(profile.uid, name))) throw new Error('The export produced no file.');
         setNotice(t('exportDataSaved'));
       },
       () => ({ message: t('exportDataFailed') }),
@@ -213,22 +218,21 @@ function OwnProfile({ profile, onClose }: { profile: UserProfile; onClose: () =>
 /** Another learner, from their public profile. */
 function OtherProfile({ uid, onClose }: DialogProps) {
   const { t } = useStrings();
+  const profiles = useService(PROFILES);
   const [loaded, setLoaded] = useState<{ uid: string; profile: PublicProfile | null; failed: boolean } | null>(null);
   useEffect(() => {
     let current = true;
-    userProfileService()
-      .getPublicUserProfile(uid)
-      .then(
-        (profile) => current && setLoaded({ uid, profile, failed: false }),
-        (error: unknown) => {
-          console.error('Failed to load profile:', error);
-          if (current) setLoaded({ uid, profile: null, failed: true });
-        },
-      );
+    profiles.getPublicUserProfile(uid).then(
+      (profile) => current && setLoaded({ uid, profile, failed: false }),
+      (error: unknown) => {
+        console.error('Failed to load profile:', error);
+        if (current) setLoaded({ uid, profile: null, failed: true });
+      },
+    );
     return () => {
       current = false;
     };
-  }, [uid]);
+  }, [uid, profiles]);
   const profile = loaded?.uid === uid ? loaded.profile : null;
   return (
     <DialogFrame title={t('profileTitle')} locked={false} onClose={onClose}>
@@ -240,7 +244,7 @@ function OtherProfile({ uid, onClose }: DialogProps) {
         <>
           <Identity person={profile} name={preferredName(profile, t('learner'))} thaiName={thaiDisplayName(profile) ?? t('profileNoThaiName')} />
           <div className={styles.stats}>
-            <Stat label={t('profileWeekly')} value={profile.weeklyPoints[weekId()] ?? 0} />
+            <Stat label={t('profileWeekly')} value={weekPoints(profile, weekId())} />
           </div>
         </>
       ) : (

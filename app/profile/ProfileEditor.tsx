@@ -1,15 +1,14 @@
 import { useState } from 'react';
-import { isModelConfigured } from '../../assistant';
-import { Icon } from '../appearance/Icon';
-import { closeProfile } from '../frame/overlays';
-import { useLanguage, useStrings } from '../i18n/strings';
-import { startSessionService } from '../session/session';
-import { requireOnline } from '../shell/shellState';
+import { MODEL } from '../../assistant';
+import { useLanguage, useStrings } from '../../base/i18n/strings';
+import { useService } from '../../base/services/ServicesProvider';
+import { SHELL } from '../../base/shell/shellState';
+import { Icon } from '../../base/ui/Icon';
+import { DeleteUserAccountError, SESSION, type LearnerDocument } from '../../learner';
+import { OVERLAYS } from '../frame/overlays';
 import { DialogFrame } from './DialogFrame';
-import { followUpQuestions, synthesizeContext, thaiNames, transcribe, type FollowUpQuestion } from './profileAssistant';
+import { PROFILE_ASSISTANT, type FollowUpQuestion } from './profileAssistant';
 import { hasProfileChanges, profileChanges, splitThaiName, type EditableProfile } from './profileEdits';
-import { DeleteUserAccountError } from './userProfileService';
-import type { UserProfile } from './userProfile';
 import { startRecording, type Recording } from './voiceRecording';
 import styles from './ProfileDialog.module.css';
 
@@ -20,7 +19,7 @@ const DELETE_MESSAGES: Record<string, string> = {
   'partial-account-deletion': 'profileDeletePartial',
 };
 
-function initialForm(profile: UserProfile): EditableProfile {
+function initialForm(profile: LearnerDocument): EditableProfile {
   const [thaiFirst, thaiLast] = splitThaiName(profile.thaiName);
   return {
     firstName: profile.firstName ?? '',
@@ -32,10 +31,14 @@ function initialForm(profile: UserProfile): EditableProfile {
 }
 
 /** The profile editor: names, Thai names and what the learner tells the conversation partner about their life. */
-export function ProfileEditor({ profile, onDone }: { profile: UserProfile; onDone: () => void }) {
+export function ProfileEditor({ profile, onDone }: { profile: LearnerDocument; onDone: () => void }) {
   const { t } = useStrings();
   const { selectedLanguage } = useLanguage();
-  const session = startSessionService();
+  const session = useService(SESSION);
+  const shell = useService(SHELL);
+  const model = useService(MODEL);
+  const assistant = useService(PROFILE_ASSISTANT);
+  const overlays = useService(OVERLAYS);
   const [form, setForm] = useState(() => initialForm(profile));
   const [work, setWork] = useState<Work | null>(null);
   const [error, setError] = useState<string | null>(null);
@@ -52,8 +55,8 @@ export function ProfileEditor({ profile, onDone }: { profile: UserProfile; onDon
   function modelReady(): boolean {
     setError(null);
     setNotice(null);
-    if (!requireOnline()) return false;
-    if (isModelConfigured()) return true;
+    if (!shell.requireOnline()) return false;
+    if (model.isConfigured()) return true;
     setNotice(t('profileNeedsModelService'));
     return false;
   }
@@ -78,10 +81,10 @@ export function ProfileEditor({ profile, onDone }: { profile: UserProfile; onDon
     }
     const context = form.learnerPersonalContext.trim();
     const firstContext = !profile.learnerPersonalContext && context !== '';
-    if (firstContext && isModelConfigured()) {
+    if (firstContext && model.isConfigured()) {
       setWork('processing');
       try {
-        const asked = await followUpQuestions(context, selectedLanguage.name);
+        const asked = await assistant.followUpQuestions(context, selectedLanguage.name);
         if (asked.length > 0) {
           setQuestions(asked);
           setWork(null);
@@ -101,7 +104,7 @@ export function ProfileEditor({ profile, onDone }: { profile: UserProfile; onDon
     let combined = context;
     try {
       const given = (questions ?? []).map((question) => ({ question: question.question, answer: (answers[question.id] ?? '').trim() })).filter((entry) => entry.answer);
-      combined = await synthesizeContext(context, given);
+      combined = await assistant.synthesizeContext(context, given);
     } catch (failure) {
       console.warn('Context synthesis failed; saving the text as written:', failure);
     }
@@ -112,7 +115,7 @@ export function ProfileEditor({ profile, onDone }: { profile: UserProfile; onDon
     if (!modelReady()) return;
     setWork('translating');
     try {
-      const names = await thaiNames(form.firstName.trim(), form.lastName.trim());
+      const names = await assistant.thaiNames(form.firstName.trim(), form.lastName.trim());
       setForm((current) => ({ ...current, thaiFirstName: names.firstNameThai, thaiLastName: names.lastNameThai }));
     } catch (failure) {
       setError(failure instanceof Error ? failure.message : String(failure));
@@ -134,7 +137,7 @@ export function ProfileEditor({ profile, onDone }: { profile: UserProfile; onDon
       const audio = await started.result;
       setRecording(null);
       setWork('transcribing');
-      const text = await transcribe(audio);
+      const text = await assistant.transcribe(audio);
       if (text) setForm((current) => ({ ...current, learnerPersonalContext: [current.learnerPersonalContext.trim(), text].filter(Boolean).join(' ') }));
     } catch (failure) {
       setError(failure instanceof Error ? failure.message : String(failure));
@@ -149,7 +152,7 @@ export function ProfileEditor({ profile, onDone }: { profile: UserProfile; onDon
     setError(null);
     try {
       await session.deleteAccount();
-      closeProfile();
+      overlays.closeProfile();
     } catch (failure) {
       console.error('Failed to delete account:', failure);
       setError(t(failure instanceof DeleteUserAccountError ? (DELETE_MESSAGES[failure.code] ?? 'profileDeleteFailed') : 'profileDeleteFailed'));

@@ -1,18 +1,22 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { useScriptedModel, type ScriptedModel } from '../../assistant/testing/scriptedTransport';
-import { followUpQuestions, synthesizeContext, thaiNames } from './profileAssistant';
+import { createModelClient, NO_MODEL_TRANSPORT } from '../../assistant';
+import { createScriptedModel, type ScriptedReply } from '../../assistant/testing/scriptedTransport';
+import { createProfileAssistant } from './profileAssistant';
 
-let model: ScriptedModel | null = null;
 afterEach(() => {
-  model?.restore();
-  model = null;
   vi.useRealTimers();
   vi.restoreAllMocks();
 });
 
+/** The assistant on a model answering from the script, and the requests it received. */
+function scripted(replies: readonly ScriptedReply[]) {
+  const model = createScriptedModel(replies);
+  return { ...createProfileAssistant(model.client), requests: model.requests };
+}
+
 describe('the profile editor’s model questions', () => {
   it('keeps well-formed follow-up questions and drops broken ones', async () => {
-    model = useScriptedModel([
+    const assistant = scripted([
       {
         text: JSON.stringify({
           needsFollowUp: true,
@@ -25,40 +29,37 @@ describe('the profile editor’s model questions', () => {
         }),
       },
     ]);
-    expect(await followUpQuestions('I moved here last year.', 'English')).toEqual([
+    expect(await assistant.followUpQuestions('I moved here last year.', 'English')).toEqual([
       { id: 'people', question: 'Who do you speak Thai with?', type: 'chips', options: ['My partner', 'Colleagues', 'Market sellers', 'Neighbours'] },
       { id: 'location', question: 'Where do you live?', type: 'short_text', options: [] },
       { id: 'living', question: 'Chips without options?', type: 'short_text', options: [] },
     ]);
-    expect(model.requests[0]!.generationConfig).toMatchObject({ responseMimeType: 'application/json', thinkingConfig: { thinkingLevel: 'low' } });
+    expect(assistant.requests[0]!.generationConfig).toMatchObject({ responseMimeType: 'application/json', thinkingConfig: { thinkingLevel: 'low' } });
   });
 
   it('treats enough coverage and an unreadable answer alike: no questions', async () => {
-    model = useScriptedModel([{ text: '{"needsFollowUp": false, "questions": []}' }]);
-    expect(await followUpQuestions('…', 'English')).toEqual([]);
-    model.restore();
+    expect(await scripted([{ text: '{"needsFollowUp": false, "questions": []}' }]).followUpQuestions('…', 'English')).toEqual([]);
     vi.useFakeTimers();
     vi.spyOn(console, 'warn').mockImplementation(() => undefined);
     vi.spyOn(console, 'error').mockImplementation(() => undefined);
-    model = useScriptedModel(Array.from({ length: 4 }, () => ({ text: 'not json at all' })));
-    const unreadable = followUpQuestions('…', 'English');
+    const unreadable = scripted(Array.from({ length: 4 }, () => ({ text: 'not json at all' }))).followUpQuestions('…', 'English');
     await vi.runAllTimersAsync();
     expect(await unreadable).toEqual([]);
   });
 
   it('uses the paragraph from JSON, or the answer itself when it is not JSON', async () => {
-    model = useScriptedModel([{ text: '{"context": " I live in Chiang Mai with my partner. "}' }, { text: 'I teach English in Khon Kaen.' }]);
-    expect(await synthesizeContext('Chiang Mai', [{ question: 'Who?', answer: 'partner' }])).toBe('I live in Chiang Mai with my partner.');
-    expect(await synthesizeContext('Khon Kaen', [])).toBe('I teach English in Khon Kaen.');
+    const assistant = scripted([{ text: '{"context": " I live in Chiang Mai with my partner. "}' }, { text: 'I teach English in Khon Kaen.' }]);
+    expect(await assistant.synthesizeContext('Chiang Mai', [{ question: 'Who?', answer: 'partner' }])).toBe('I live in Chiang Mai with my partner.');
+    expect(await assistant.synthesizeContext('Khon Kaen', [])).toBe('I teach English in Khon Kaen.');
   });
 
   it('spells names in Thai and fails clearly on an unusable answer', async () => {
-    model = useScriptedModel([{ text: '{"firstNameThai": "อานา", "lastNameThai": "ซิลวา"}' }, { text: '{"firstNameThai": 3}' }]);
-    expect(await thaiNames('Ana', 'Silva')).toEqual({ firstNameThai: 'อานา', lastNameThai: 'ซิลวา' });
-    await expect(thaiNames('Ana', 'Silva')).rejects.toThrow('Failed to parse translation result');
+    const assistant = scripted([{ text: '{"firstNameThai": "อานา", "lastNameThai": "ซิลวา"}' }, { text: '{"firstNameThai": 3}' }]);
+    expect(await assistant.thaiNames('Ana', 'Silva')).toEqual({ firstNameThai: 'อานา', lastNameThai: 'ซิลวา' });
+    await expect(assistant.thaiNames('Ana', 'Silva')).rejects.toThrow('Failed to parse translation result');
   });
 
   it('fails at once, once, when no model service is configured', async () => {
-    await expect(thaiNames('Ana', '')).rejects.toMatchObject({ code: 'unimplemented' });
+    await expect(createProfileAssistant(createModelClient(() => NO_MODEL_TRANSPORT)).thaiNames('Ana', '')).rejects.toMatchObject({ code: 'unimplemented' });
   });
 });

@@ -1,5 +1,5 @@
 // The profile editor's form and the record it writes.
-import type { UserProfile } from './userProfile';
+import type { LearnerDocument } from '../../learner';
 
 export interface EditableProfile {
   firstName: string;
@@ -41,7 +41,7 @@ export function profileChanges(form: EditableProfile): ProfileChanges {
 }
 
 /** Whether saving would change anything the profile holds (absent names count as empty). */
-export function hasProfileChanges(profile: UserProfile, changes: ProfileChanges): boolean {
+export function hasProfileChanges(profile: LearnerDocument, changes: ProfileChanges): boolean {
   return Object.entries(changes).some(([field, value]) => {
     const stored = profile[field];
     const current = stored === undefined || stored === '' ? (field === 'learnerPersonalContext' ? null : '') : stored;

@@ -1,32 +1,17 @@
-import { lazy, Suspense, useEffect, type ComponentType, type LazyExoticComponent, type ReactNode } from 'react';
+import { lazy, Suspense, useEffect, useMemo, type ComponentType, type LazyExoticComponent, type ReactNode } from 'react';
 import { Navigate, useLocation, useNavigate } from 'react-router';
+import { authModeQuery } from '../../base/routes/queryParams';
+import { PATHS, type ScreenProps } from '../../base/routes/paths';
+import { useService } from '../../base/services/ServicesProvider';
+import { SETTINGS } from '../../base/settings/settingsStore';
+import { SESSION, useSession } from '../../learner';
 import { ConnectionErrorScreen, ProfileErrorScreen } from '../frame/SessionErrorScreens';
 import { Splash } from '../frame/Splash';
-import { useLearnerServices } from '../frame/learnerServices';
-import { settings } from '../settings/settingsStore';
+import { saveProgressStep } from '../onboarding/progress';
 import { SignInScreen } from '../session/SignInScreen';
-import { startSessionService, useSession } from '../session/session';
-import { saveProgressStep } from '../../planning/onboarding/progress';
-import { authModeQuery } from './queryParams';
 import { anonymousDecision, authDecision, rootDecision, signedInDecision, type Decision } from './routeDecisions';
-import { matchRoute, PATHS } from './routeTable';
-
-type ScreenModule = () => Promise<{ default: ComponentType }>;
-
-/** Signed-in screens by name, loaded on demand; screens not built yet show the placeholder. */
-const SCREEN_MODULES: Readonly<Record<string, ScreenModule>> = {};
-const loadPlaceholder: ScreenModule = () => import('../frame/NotReadyScreen');
-// Its own build entry too, so that the start page can preload it for a first visit.
-const OnboardingRoute = lazy(() => import('../../planning/onboarding/onboardingEntry'));
-const lazyScreens = new Map<string, LazyExoticComponent<ComponentType>>();
-
-function screenFor(name: string): LazyExoticComponent<ComponentType> {
-  const load = SCREEN_MODULES[name] ?? loadPlaceholder;
-  const key = SCREEN_MODULES[name] ? name : 'placeholder';
-  let screen = lazyScreens.get(key);
-  if (!screen) lazyScreens.set(key, (screen = lazy(load)));
-  return screen;
-}
+import { matchRoute, type RouteGuard } from './routeTable';
+import { loadNotReadyScreen, SCREEN_MODULES } from './screens';
 
 /** What a route decision shows when it does not continue to the route's own screen. */
 function Decided({ decision, children }: { decision: Decision; children?: ReactNode }) {
@@ -39,92 +24,92 @@ function Decided({ decision, children }: { decision: Decision; children?: ReactN
       return <ConnectionErrorScreen />;
     case 'profileError':
       return <ProfileErrorScreen />;
+    case 'newAccount':
+      return <NewAccountRoute />;
     case 'blank':
       return null;
-    default:
+    case 'continue':
       return <>{children}</>;
   }
-}
-
-function RootRoute() {
-  const session = useSession();
-  return <Decided decision={rootDecision(session, startSessionService().hasOpenedApp())} />;
-}
-
-function WelcomeRoute() {
-  return (
-    <Decided decision={anonymousDecision(useSession())}>
-      <Navigate to={PATHS.onboarding} replace />
-    </Decided>
-  );
 }
 
 /** A new account goes on with onboarding from its "reason" step. */
 function NewAccountRoute() {
   const navigate = useNavigate();
+  const settings = useService(SETTINGS);
   useEffect(() => {
     saveProgressStep(settings, 'reason');
     navigate(PATHS.onboarding, { replace: true });
-  }, [navigate]);
+  }, [navigate, settings]);
   return <Splash />;
 }
 
-function AuthRoute() {
-  const decision = authDecision(useSession());
+function RootRedirect() {
+  const session = useService(SESSION);
+  return <Decided decision={rootDecision(useSession(), session.hasOpenedApp())} />;
+}
+
+function WelcomeRedirect() {
+  return <Navigate to={PATHS.onboarding} replace />;
+}
+
+function SignInRoute({ query }: ScreenProps) {
   const navigate = useNavigate();
-  const location = useLocation();
-  if (decision.kind === 'newAccount') return <NewAccountRoute />;
+  const settings = useService(SETTINGS);
   return (
-    <Decided decision={decision}>
-      <SignInScreen
-        mode={authModeQuery(new URLSearchParams(location.search))}
-        onModeChange={(mode) => navigate(`${PATHS.auth}?mode=${mode}`, { replace: true })}
-        onBack={() => {
-          saveProgressStep(settings, 'landing');
-          navigate(PATHS.onboarding, { replace: true });
-        }}
-      />
-    </Decided>
+    <SignInScreen
+      mode={authModeQuery(query)}
+      onModeChange={(mode) => navigate(`${PATHS.auth}?mode=${mode}`, { replace: true })}
+      onBack={() => {
+        saveProgressStep(settings, 'landing');
+        navigate(PATHS.onboarding, { replace: true });
+      }}
+    />
   );
 }
 
-/** Session guard, onboarding guard, then the learner-wide services and the screen (blank while its module loads). */
-function SignedInAppRoute({ screen }: { screen: string }) {
+/** The frame's own screens; every other one is a module loaded on demand. */
+const FRAME_SCREENS: Readonly<Record<string, ComponentType<ScreenProps>>> = { RootRedirect, WelcomeRedirect, SignInRoute };
+
+const lazyScreens = new Map<string, LazyExoticComponent<ComponentType<ScreenProps>>>();
+
+function screenFor(name: string): ComponentType<ScreenProps> {
+  const own = FRAME_SCREENS[name];
+  if (own) return own;
+  const key = SCREEN_MODULES[name] ? name : 'NotReadyScreen';
+  let screen = lazyScreens.get(key);
+  if (!screen) lazyScreens.set(key, (screen = lazy(SCREEN_MODULES[name] ?? loadNotReadyScreen)));
+  return screen;
+}
+
+/** The route's guard, recomputed on every change of session state. */
+function Guarded({ guard, children }: { guard: RouteGuard; children: ReactNode }) {
   const session = useSession();
-  const decision = signedInDecision(session);
-  useLearnerServices(decision.kind === 'continue' ? (session.user?.uid ?? null) : null);
-  const Screen = screenFor(screen);
-  return (
-    <Decided decision={decision}>
-      <Suspense fallback={null}>
-        <Screen />
-      </Suspense>
-    </Decided>
-  );
+  switch (guard) {
+    case 'none':
+      return <>{children}</>;
+    case 'anonymous':
+      return <Decided decision={anonymousDecision(session)}>{children}</Decided>;
+    case 'auth':
+      return <Decided decision={authDecision(session)}>{children}</Decided>;
+    case 'signedIn':
+      return <Decided decision={signedInDecision(session)}>{children}</Decided>;
+  }
 }
 
-/** The route table: every address leads to one screen, and an unknown one to "/". */
+/** The route table: every address leads to one screen, with its parameters; an unknown one to "/". */
 export function AppRoutes() {
-  const { pathname } = useLocation();
+  const { pathname, search } = useLocation();
+  const query = useMemo(() => new URLSearchParams(search), [search]);
   const match = matchRoute(pathname);
   if (!match) return <Navigate to={PATHS.root} replace />;
-  switch (match.route.screen) {
-    case 'rootRedirect':
-      return <RootRoute />;
-    case 'welcome':
-      return <WelcomeRoute />;
-    case 'auth':
-      return <AuthRoute />;
-    case 'onboarding':
-      return (
-        <Suspense fallback={null}>
-          <OnboardingRoute />
-        </Suspense>
-      );
-    case 'install':
-      // The desktop program has nothing to install: its route only guards.
-      return <SignedInAppRoute screen="InstallRoute" />;
-    default:
-      return <SignedInAppRoute screen={match.route.screen} />;
-  }
+  const Screen = screenFor(match.route.screen);
+  return (
+    <Guarded guard={match.route.guard}>
+      {/* Blank while a screen module loads. */}
+      <Suspense fallback={null}>
+        <Screen params={match.params} query={query} />
+      </Suspense>
+    </Guarded>
+  );
 }

@@ -1,5 +1,5 @@
 // The route decisions that follow the session: recomputed on every change of session state.
-import { PATHS, SIGN_IN_PATH } from './routeTable';
+import { PATHS, SIGN_IN_PATH } from '../../base/routes/paths';
 
 export interface RouteSession {
   readonly user: object | null;

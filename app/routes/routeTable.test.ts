@@ -1,10 +1,11 @@
 import { describe, expect, it } from 'vitest';
-import { matchRoute } from './routeTable';
+import { PATHS } from '../../base/routes/paths';
+import { matchRoute, ROUTES } from './routeTable';
 
 describe('route matching', () => {
   it.each([
-    ['/', 'rootRedirect', {}],
-    ['/auth', 'auth', {}],
+    ['/', 'RootRedirect', {}],
+    ['/auth', 'SignInRoute', {}],
     ['/home', 'HomeRoute', {}],
     ['/lessons/1.3/test', 'LessonTestRoute', { lessonId: '1.3' }],
     ['/lessons/1.3', 'LessonRoute', { lessonId: '1.3' }],
@@ -39,5 +40,9 @@ describe('route matching', () => {
     '/nowhere',
   ])('%s matches nothing (the frame sends it to "/")', (path) => {
     expect(matchRoute(path)).toBeNull();
+  });
+
+  it('has one route for every path constant, and a constant for every route', () => {
+    expect(ROUTES.map((route) => route.pattern).sort()).toEqual(Object.values(PATHS).sort());
   });
 });

@@ -1,40 +1,17 @@
 // Which screen each address shows: the table is matched exactly and in order, first match wins.
+import { PATHS, type RoutePattern } from '../../base/routes/paths';
 
-export const PATHS = {
-  root: '/',
-  welcome: '/welcome',
-  auth: '/auth',
-  onboarding: '/onboarding',
-  install: '/install',
-  home: '/home',
-  lessons: '/lessons',
-  conversationTopics: '/conversation/topics',
-  writingLessons: '/writing/lessons',
-  writingAlphabet: '/writing/alphabet',
-  writingFree: '/writing/free',
-  writingMenu: '/writing/menu',
-  writingWordAnalysis: '/writing/analysis/word',
-  writingFreeAnalysis: '/writing/analysis/free',
-  readingLessons: '/reading/lessons',
-  speech: '/speech',
-  stories: '/stories',
-  culture: '/culture',
-  vocabulary: '/vocabulary',
-  review: '/review',
-} as const;
-
-/** Where sign-in lands: the mode picks account creation or sign-in. */
-export const SIGN_IN_PATH = `${PATHS.auth}?mode=signIn`;
-
-export type RouteGuard = 'none' | 'anonymous' | 'auth' | 'install' | 'signedIn';
-
-/** Route kinds the frame handles itself; every other route names its screen module. */
-export type FrameRoute = 'rootRedirect' | 'welcome' | 'auth' | 'onboarding' | 'install';
+/**
+ * How a route is guarded: `none` shows its screen as it is (the root redirect decides by itself),
+ * `anonymous` and `auth` follow the session as "/welcome" and "/auth" do, and `signedIn` is the
+ * session guard, then the onboarding guard, around every screen of a signed-in learner.
+ */
+export type RouteGuard = 'none' | 'anonymous' | 'auth' | 'signedIn';
 
 export interface RouteDefinition {
-  readonly pattern: string;
-  /** The frame's own handling, or the name of the signed-in screen. */
-  readonly screen: FrameRoute | string;
+  readonly pattern: RoutePattern;
+  /** The screen's name: its module in `SCREENS` is loaded on demand. */
+  readonly screen: string;
   readonly guard: RouteGuard;
   /** Parameters that must match a pattern to count (conversation topics are digits only). */
   readonly constraints?: Readonly<Record<string, RegExp>>;
@@ -43,41 +20,41 @@ export interface RouteDefinition {
 const DIGITS = /^\d+$/;
 
 export const ROUTES: readonly RouteDefinition[] = [
-  { pattern: '/', screen: 'rootRedirect', guard: 'none' },
-  { pattern: '/welcome', screen: 'welcome', guard: 'anonymous' },
-  { pattern: '/auth', screen: 'auth', guard: 'auth' },
-  { pattern: '/onboarding', screen: 'onboarding', guard: 'none' },
-  { pattern: '/install', screen: 'install', guard: 'install' },
-  { pattern: '/home', screen: 'HomeRoute', guard: 'signedIn' },
-  { pattern: '/lessons/:lessonId/test', screen: 'LessonTestRoute', guard: 'signedIn' },
-  { pattern: '/lessons/:lessonId', screen: 'LessonRoute', guard: 'signedIn' },
-  { pattern: '/conversation/topics', screen: 'ConversationTopicsRoute', guard: 'signedIn' },
-  { pattern: '/conversation/:topicId/analysis', screen: 'ConversationAnalysisRoute', guard: 'signedIn', constraints: { topicId: DIGITS } },
-  { pattern: '/conversation/:topicId', screen: 'ConversationPracticeRoute', guard: 'signedIn', constraints: { topicId: DIGITS } },
-  { pattern: '/writing/analysis/word', screen: 'WordWritingAnalysisRoute', guard: 'signedIn' },
-  { pattern: '/writing/analysis/free', screen: 'FreeWritingAnalysisRoute', guard: 'signedIn' },
-  { pattern: '/writing/menu', screen: 'MenuWritingPracticeRoute', guard: 'signedIn' },
-  { pattern: '/writing/free', screen: 'FreeWritingPracticeRoute', guard: 'signedIn' },
-  { pattern: '/writing/alphabet/:categoryId', screen: 'AlphabetPracticeRoute', guard: 'signedIn' },
-  { pattern: '/writing/lessons/:lessonId', screen: 'WritingPracticeRoute', guard: 'signedIn' },
-  { pattern: '/writing/lessons', screen: 'WritingLessonsRoute', guard: 'signedIn' },
-  { pattern: '/reading/lessons/:lessonId/practice', screen: 'ReadingPracticeRoute', guard: 'signedIn' },
-  { pattern: '/reading/lessons/:lessonId', screen: 'ReadingLessonRoute', guard: 'signedIn' },
-  { pattern: '/reading/lessons', screen: 'ReadingLessonSelectorRoute', guard: 'signedIn' },
-  { pattern: '/units/:unitId/test', screen: 'UnitTestRoute', guard: 'signedIn' },
-  { pattern: '/speech/:speechId', screen: 'SpeechPracticeRoute', guard: 'signedIn' },
-  { pattern: '/speech', screen: 'SpeechSelectorRoute', guard: 'signedIn' },
-  { pattern: '/stories/generate/custom/:scenarioId', screen: 'CustomScenarioStoryRoute', guard: 'signedIn' },
-  { pattern: '/stories/generate/scenario/:scenarioId', screen: 'ScenarioStoryRoute', guard: 'signedIn' },
-  { pattern: '/stories/generate/lesson', screen: 'LessonStoryRoute', guard: 'signedIn' },
-  { pattern: '/stories/news/:articleId', screen: 'NewsStoryRoute', guard: 'signedIn' },
-  { pattern: '/stories/story/:storyId', screen: 'StoryReaderRoute', guard: 'signedIn' },
-  { pattern: '/stories', screen: 'StoriesRoute', guard: 'signedIn' },
-  { pattern: '/culture/series/:seriesId', screen: 'CultureSeriesRoute', guard: 'signedIn' },
-  { pattern: '/culture/:contentId', screen: 'CultureContentRoute', guard: 'signedIn' },
-  { pattern: '/culture', screen: 'CultureRoute', guard: 'signedIn' },
-  { pattern: '/vocabulary', screen: 'VocabularyRoute', guard: 'signedIn' },
-  { pattern: '/review', screen: 'ReviewRoute', guard: 'signedIn' },
+  { pattern: PATHS.root, screen: 'RootRedirect', guard: 'none' },
+  { pattern: PATHS.welcome, screen: 'WelcomeRedirect', guard: 'anonymous' },
+  { pattern: PATHS.auth, screen: 'SignInRoute', guard: 'auth' },
+  { pattern: PATHS.onboarding, screen: 'OnboardingRoute', guard: 'none' },
+  { pattern: PATHS.install, screen: 'InstallRoute', guard: 'signedIn' },
+  { pattern: PATHS.home, screen: 'HomeRoute', guard: 'signedIn' },
+  { pattern: PATHS.lessonTest, screen: 'LessonTestRoute', guard: 'signedIn' },
+  { pattern: PATHS.lesson, screen: 'LessonRoute', guard: 'signedIn' },
+  { pattern: PATHS.conversationTopics, screen: 'ConversationTopicsRoute', guard: 'signedIn' },
+  { pattern: PATHS.conversationAnalysis, screen: 'ConversationAnalysisRoute', guard: 'signedIn', constraints: { topicId: DIGITS } },
+  { pattern: PATHS.conversationPractice, screen: 'ConversationPracticeRoute', guard: 'signedIn', constraints: { topicId: DIGITS } },
+  { pattern: PATHS.writingWordAnalysis, screen: 'WordWritingAnalysisRoute', guard: 'signedIn' },
+  { pattern: PATHS.writingFreeAnalysis, screen: 'FreeWritingAnalysisRoute', guard: 'signedIn' },
+  { pattern: PATHS.writingMenu, screen: 'MenuWritingPracticeRoute', guard: 'signedIn' },
+  { pattern: PATHS.writingFree, screen: 'FreeWritingPracticeRoute', guard: 'signedIn' },
+  { pattern: PATHS.writingAlphabet, screen: 'AlphabetPracticeRoute', guard: 'signedIn' },
+  { pattern: PATHS.writingPractice, screen: 'WritingPracticeRoute', guard: 'signedIn' },
+  { pattern: PATHS.writingLessons, screen: 'WritingLessonsRoute', guard: 'signedIn' },
+  { pattern: PATHS.readingPractice, screen: 'ReadingPracticeRoute', guard: 'signedIn' },
+  { pattern: PATHS.readingLesson, screen: 'ReadingLessonRoute', guard: 'signedIn' },
+  { pattern: PATHS.readingLessons, screen: 'ReadingLessonSelectorRoute', guard: 'signedIn' },
+  { pattern: PATHS.unitTest, screen: 'UnitTestRoute', guard: 'signedIn' },
+  { pattern: PATHS.speechPractice, screen: 'SpeechPracticeRoute', guard: 'signedIn' },
+  { pattern: PATHS.speech, screen: 'SpeechSelectorRoute', guard: 'signedIn' },
+  { pattern: PATHS.customScenarioStory, screen: 'CustomScenarioStoryRoute', guard: 'signedIn' },
+  { pattern: PATHS.scenarioStory, screen: 'ScenarioStoryRoute', guard: 'signedIn' },
+  { pattern: PATHS.lessonStory, screen: 'LessonStoryRoute', guard: 'signedIn' },
+  { pattern: PATHS.newsStory, screen: 'NewsStoryRoute', guard: 'signedIn' },
+  { pattern: PATHS.storyReader, screen: 'StoryReaderRoute', guard: 'signedIn' },
+  { pattern: PATHS.stories, screen: 'StoriesRoute', guard: 'signedIn' },
+  { pattern: PATHS.cultureSeries, screen: 'CultureSeriesRoute', guard: 'signedIn' },
+  { pattern: PATHS.cultureContent, screen: 'CultureContentRoute', guard: 'signedIn' },
+  { pattern: PATHS.culture, screen: 'CultureRoute', guard: 'signedIn' },
+  { pattern: PATHS.vocabulary, screen: 'VocabularyRoute', guard: 'signedIn' },
+  { pattern: PATHS.review, screen: 'ReviewRoute', guard: 'signedIn' },
 ];
 
 export interface RouteMatch {

@@ -1,29 +1,31 @@
 // @vitest-environment happy-dom
 import { act } from 'react';
 import { describe, expect, it, vi } from 'vitest';
+import type { CloudCapabilities } from '../../cloud';
+import { SESSION, type SessionService } from '../../learner';
+import { testServices } from '../../utils/testing/testServices';
 import { enterValue, useTestRoot } from '../../utils/testing/testRoot';
-import { startLanguageService } from '../i18n/strings';
 import { SignInScreen } from './SignInScreen';
 
-// Google sign-in runs on the cloud's account service, which this machine cannot reach.
-const fake = vi.hoisted(() => ({
-  capabilities: { kind: 'firebase', federatedSignIn: true, passwordResetEmail: true, dataStaysOnDevice: false },
+// Google sign-in runs on the cloud's account service, which this machine cannot reach: the
+// screen gets a session whose account operations the tests script.
+const fake = {
+  capabilities: { kind: 'firebase', federatedSignIn: true, passwordResetEmail: true, dataStaysOnDevice: false } as CloudCapabilities,
   signInWithGoogle: null as unknown as () => Promise<unknown>,
   signUpWithEmail: null as unknown as (email: string, password: string) => Promise<unknown>,
-}));
-vi.mock('./session', () => ({
-  startSessionService: () => ({
-    capabilities: async () => fake.capabilities,
-    signInWithGoogle: () => fake.signInWithGoogle(),
-    signInWithApple: () => Promise.reject(new Error('unused')),
-    signUpWithEmail: (email: string, password: string) => fake.signUpWithEmail(email, password),
-    signInWithEmail: () => Promise.reject(new Error('unused')),
-    resetPassword: () => Promise.reject(new Error('unused')),
-  }),
-}));
+};
+const session: Partial<SessionService> = {
+  capabilities: async () => fake.capabilities,
+  signInWithGoogle: () => fake.signInWithGoogle() as ReturnType<SessionService['signInWithGoogle']>,
+  signInWithApple: () => Promise.reject(new Error('unused')),
+  signUpWithEmail: (email, password) => fake.signUpWithEmail(email, password) as ReturnType<SessionService['signUpWithEmail']>,
+  signInWithEmail: () => Promise.reject(new Error('unused')),
+  resetPassword: () => Promise.reject(new Error('unused')),
+};
+const services = testServices();
+services.provide(SESSION, session as SessionService);
 
-startLanguageService();
-const view = useTestRoot();
+const view = useTestRoot(() => services);
 const container = view.container;
 
 async function render(mode: 'signIn' | 'create') {

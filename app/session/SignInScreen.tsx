@@ -1,12 +1,13 @@
 import { useEffect, useRef, useState, type FormEvent, type ReactNode } from 'react';
-import { Icon } from '../appearance/Icon';
-import { BUILD_CONFIG } from '../config/buildConfig';
-import { ExternalLink } from '../frame/ExternalLink';
-import { splitTagged } from '../frame/taggedText';
-import { useStrings } from '../i18n/strings';
-import type { AuthMode } from '../routes/queryParams';
+import { BUILD_CONFIG } from '../../base/config/buildConfig';
+import { useStrings } from '../../base/i18n/strings';
+import { splitTagged } from '../../base/i18n/taggedText';
+import type { AuthMode } from '../../base/routes/queryParams';
+import { useService } from '../../base/services/ServicesProvider';
+import { ExternalLink } from '../../base/ui/ExternalLink';
+import { Icon } from '../../base/ui/Icon';
+import { SESSION } from '../../learner';
 import { useCloudCapabilities } from './cloudCapabilities';
-import { startSessionService } from './session';
 import { AppleMark, GoogleMark } from './providerMarks';
 import { emailPreCheck, providerPreCheck, resetPreCheck, signInErrorKey, type SignInAttempt } from './signInRules';
 import styles from './SignInScreen.module.css';
@@ -33,7 +34,7 @@ function useFixedPage(): void {
 /** The sign-in screen: account creation or sign-in, with Google and Apple where a cloud is configured. */
 export function SignInScreen({ mode, onModeChange, onBack }: Props) {
   const { t } = useStrings();
-  const session = startSessionService();
+  const session = useService(SESSION);
   const capabilities = useCloudCapabilities();
   useFixedPage();
   const federated = capabilities?.federatedSignIn === true;

@@ -1,7 +1,7 @@
 // @vitest-environment happy-dom
 import { afterEach, describe, expect, it } from 'vitest';
-import { SETTINGS_KEYS } from '../settings/keys';
-import { createSettingsStore, memoryArea } from '../settings/settingsStore';
+import { SETTINGS_KEYS } from '../../base/settings/keys';
+import { createSettingsStore, memoryArea } from '../../base/settings/settingsStore';
 import { clearFlag, cookieValue, readFlag, setFlag } from './authFlags';
 
 const KEY = SETTINGS_KEYS.HAS_OPENED_APP;

@@ -1,5 +1,5 @@
-import { SETTINGS_KEYS } from '../settings/keys';
-import type { SettingsStore } from '../settings/settingsStore';
+import { SETTINGS_KEYS } from '../../base/settings/keys';
+import type { SettingsStore } from '../../base/settings/settingsStore';
 
 /** The two flags kept in local storage and in a cookie of the same name, so the start page can read them early. */
 export type DualFlag = typeof SETTINGS_KEYS.AUTH_HINT | typeof SETTINGS_KEYS.HAS_OPENED_APP;

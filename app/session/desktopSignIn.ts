@@ -1,9 +1,10 @@
 // Google and Apple sign-in in the desktop shell: the learner signs in in their own browser, on
 // the published sign-in page, which hands the credential back through the host's loopback
 // listener as the "desktop-sign-in" event.
-import { CloudError } from '../../cloud/errors';
-import type { DesktopBridge } from '../../utils/desktopShell';
-import type { SignInProvider } from './sessionService';
+import { BUILD_CONFIG } from '../../base/config/buildConfig';
+import { CloudError } from '../../cloud';
+import type { SignInProvider } from '../../learner';
+import { desktopBridge, type DesktopBridge } from '../../utils/desktopShell';
 
 export const SIGN_IN_TIMEOUT_MS = 600_000;
 /** After the window regains focus: a successful return emits its event before the host focuses the window. */
@@ -83,4 +84,21 @@ export async function browserRoundTrip(provider: SignInProvider, options: Browse
   } finally {
     for (const stop of stops) stop();
   }
+}
+
+/** The round trip for this window, where it can run: in the desktop shell, with a sign-in page configured. */
+export function pageBrowserSignIn(win: Window): ((provider: SignInProvider) => Promise<string>) | undefined {
+  const bridge = desktopBridge();
+  const signInPageUrl = BUILD_CONFIG.signInPageUrl;
+  if (!bridge || !signInPageUrl) return undefined;
+  return (provider) =>
+    browserRoundTrip(provider, {
+      bridge,
+      signInPageUrl,
+      language: () => win.document.documentElement.dataset.appLanguage ?? 'en',
+      onWindowFocus: (handler) => {
+        win.addEventListener('focus', handler);
+        return () => win.removeEventListener('focus', handler);
+      },
+    });
 }

@@ -1,4 +1,4 @@
-import { errorCode } from '../../cloud/errors';
+import { errorCode } from '../../cloud';
 
 const OFFLINE_CODES = new Set([
   'unavailable',

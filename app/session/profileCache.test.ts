@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { userProfileKey } from '../settings/keys';
-import { createSettingsStore, memoryArea } from '../settings/settingsStore';
+import { userProfileKey } from '../../base/settings/keys';
+import { createSettingsStore, memoryArea } from '../../base/settings/settingsStore';
 import { createProfileCache } from './profileCache';
 
 function cacheWith(raw: unknown) {

@@ -1,6 +1,6 @@
-import { userProfileKey } from '../settings/keys';
-import type { SettingsStore } from '../settings/settingsStore';
-import type { UserProfile } from '../profile/userProfile';
+import { userProfileKey } from '../../base/settings/keys';
+import type { SettingsStore } from '../../base/settings/settingsStore';
+import type { LearnerDocument } from '../../learner';
 
 const CACHE_VERSION = 1;
 
@@ -8,14 +8,14 @@ interface CachedProfile {
   version: number;
   uid: string;
   savedAt: string;
-  profile: UserProfile;
+  profile: LearnerDocument;
 }
 
 /** The device's copy of a learner's profile, so the app opens offline. */
 export interface ProfileCache {
   /** The copy for this learner; null when absent, of another version, or of another learner. */
-  read(uid: string): UserProfile | null;
-  write(uid: string, profile: UserProfile): void;
+  read(uid: string): LearnerDocument | null;
+  write(uid: string, profile: LearnerDocument): void;
   remove(uid: string): void;
 }
 

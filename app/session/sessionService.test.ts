@@ -1,16 +1,21 @@
 // @vitest-environment happy-dom
 import 'fake-indexeddb/auto';
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { learnerRef, publicProfileRef, type CloudAuth, type CloudServices, type CloudUser } from '../../cloud';
-import { CloudError } from '../../cloud/errors';
+import { SETTINGS_KEYS, userProfileKey } from '../../base/settings/keys';
+import { createSettingsStore, memoryArea, type SettingsStore } from '../../base/settings/settingsStore';
+import { CloudError, type CloudAuth, type CloudServices, type CloudUser } from '../../cloud';
 import { useFreshLocalServices } from '../../cloud/testing/localServices';
+import {
+  createUserProfileService,
+  learnerRef,
+  publicProfileRef,
+  type LearnerDocument,
+  type SessionService,
+  type UserProfileService,
+} from '../../learner';
 import { cookieValue } from './authFlags';
 import { createProfileCache } from './profileCache';
-import { createSessionService, type SessionOptions, type SessionService } from './sessionService';
-import { createUserProfileService, type UserProfileService } from '../profile/userProfileService';
-import type { UserProfile } from '../profile/userProfile';
-import { SETTINGS_KEYS, userProfileKey } from '../settings/keys';
-import { createSettingsStore, memoryArea, type SettingsStore } from '../settings/settingsStore';
+import { createSessionService, type SessionOptions } from './sessionService';
 
 const localCloud = useFreshLocalServices('session', { passwordIterations: 1000 });
 const sessions: SessionService[] = [];
@@ -69,7 +74,7 @@ function settled(session: SessionService, check: (state: ReturnType<SessionServi
   return vi.waitFor(() => expect(check(session.getState())).toBe(true), { timeout: 3000, interval: 5 });
 }
 
-async function learnerWithProfile(services: CloudServices, settings: SettingsStore, email = 'ana@example.com'): Promise<{ user: CloudUser; profile: UserProfile }> {
+async function learnerWithProfile(services: CloudServices, settings: SettingsStore, email = 'ana@example.com'): Promise<{ user: CloudUser; profile: LearnerDocument }> {
   const user = await services.auth.createUserWithEmailAndPassword(email, 'secret-1');
   const profile = await profileServiceFor(services, settings).createUserProfile(user, { firstName: 'Ana', hasCompletedOnboardingV2: true });
   return { user, profile };

@@ -1,27 +1,21 @@
-import { LEARNER_MAP_FIELDS, type CloudServices, type CloudUser } from '../../cloud';
-import { CloudError } from '../../cloud/errors';
-import type { OnboardingFields, UserProfileService } from '../profile/userProfileService';
-import type { UserProfile } from '../profile/userProfile';
-import { SETTINGS_KEYS } from '../settings/keys';
-import type { SettingsStore } from '../settings/settingsStore';
+// The session service: the signed-in account and the learner's profile, with the sign-in,
+// sign-up, sign-out and deletion operations.
+import { createStore } from '../../base/services/store';
+import { SETTINGS_KEYS } from '../../base/settings/keys';
+import type { SettingsStore } from '../../base/settings/settingsStore';
+import { CloudError, type CloudServices, type CloudUser } from '../../cloud';
+import {
+  LEARNER_MAP_FIELDS,
+  type LearnerDocument,
+  type OnboardingFields,
+  type SessionService,
+  type SessionState,
+  type SignInProvider,
+  type UserProfileService,
+} from '../../learner';
 import { clearFlag, readFlag, setFlag } from './authFlags';
 import { isSessionOfflineError } from './offline';
 import type { ProfileCache } from './profileCache';
-
-export type SignInProvider = 'google' | 'apple';
-
-export interface SessionState {
-  readonly user: CloudUser | null;
-  readonly userProfile: UserProfile | null;
-  /** Until the first account state is known, and again while a new user's profile loads. */
-  readonly loading: boolean;
-  /** The last profile load failed (a cached copy may be showing). */
-  readonly profileLoadError: boolean;
-  /** The auth-hint flag as it was at start. */
-  readonly authHint: boolean;
-  /** Starting the account service failed. */
-  readonly authInitError: boolean;
-}
 
 export interface SessionOptions {
   /** Opens the cloud services; a failure is forgotten so that the next call tries again. */
@@ -37,14 +31,12 @@ export interface SessionOptions {
    */
   browserSignIn?: (provider: SignInProvider) => Promise<string>;
   /** Runs after a profile loads at sign-in (the streak check); resolves true when the profile changed. */
-  afterProfileLoad?: (profile: UserProfile) => Promise<boolean>;
+  afterProfileLoad?: (profile: LearnerDocument) => Promise<boolean>;
   /** Switches off this device's push registration before sign-out. */
   pushCleanup?: (uid: string) => Promise<void>;
   sleep?: (ms: number) => Promise<void>;
   log?: Pick<Console, 'warn' | 'error'>;
 }
-
-export type SessionService = ReturnType<typeof createSessionService>;
 
 const NEW_ACCOUNT_RETRY_MS = 350;
 const APPLE_PROVIDER_ID = 'apple.com';
@@ -57,14 +49,14 @@ const defaultSleep = (ms: number) => new Promise<void>((resolve) => setTimeout(r
 const isRecord = (value: unknown): value is Record<string, unknown> => typeof value === 'object' && value !== null && !Array.isArray(value);
 
 /** The held profile with an update merged in; map fields merge key by key, as the cloud write does. */
-export function mergeProfile(profile: UserProfile, update: Record<string, unknown>): UserProfile {
+export function mergeProfile(profile: LearnerDocument, update: Record<string, unknown>): LearnerDocument {
   const merged: Record<string, unknown> = { ...profile };
   for (const [key, value] of Object.entries(update)) {
     if (value === undefined) continue;
     const current = merged[key];
     merged[key] = (LEARNER_MAP_FIELDS as readonly string[]).includes(key) && isRecord(value) && isRecord(current) ? { ...current, ...value } : value;
   }
-  return merged as UserProfile;
+  return merged as LearnerDocument;
 }
 
 /**
@@ -72,29 +64,25 @@ export function mergeProfile(profile: UserProfile, update: Record<string, unknow
  * deletion operations. Every answer about a learner carries the generation it was asked in, so
  * a late answer for one learner never lands on another.
  */
-export function createSessionService(options: SessionOptions) {
+export function createSessionService(options: SessionOptions): SessionService {
   const { profiles, cache, settings, cookies, isOnline, sleep = defaultSleep, log = console } = options;
 
-  let state: SessionState = {
+  const store = createStore<SessionState>({
     user: null,
     userProfile: null,
     loading: true,
     profileLoadError: false,
     authHint: readFlag(settings, cookies(), SETTINGS_KEYS.AUTH_HINT),
     authInitError: false,
-  };
-  const listeners = new Set<() => void>();
+  });
+  const { update } = store;
+  const state = store.getState;
   /** Bumped whenever the learner changes or the local session is cleared. */
   let learnerGeneration = 0;
   /** Bumped when the account-state subscription restarts; reports of an older one are ignored. */
   let subscriptionGeneration = 0;
   let stopSubscription: (() => void) | null = null;
   let opening: Promise<CloudServices> | null = null;
-
-  const update = (next: Partial<SessionState>) => {
-    state = { ...state, ...next };
-    for (const listener of [...listeners]) listener();
-  };
 
   function accountService(): Promise<CloudServices> {
     opening ??= options.cloud().catch((error: unknown) => {
@@ -113,10 +101,10 @@ export function createSessionService(options: SessionOptions) {
    * The cloud profile, the cached copy when offline, and one more look 350 ms later for a
    * brand-new account. `stale` marks a cached copy standing in for a failed or offline load.
    */
-  async function loadProfile(uid: string): Promise<{ profile: UserProfile | null; stale: boolean }> {
+  async function loadProfile(uid: string): Promise<{ profile: LearnerDocument | null; stale: boolean }> {
     const cached = cache.read(uid);
-    const attempt = async (): Promise<{ profile: UserProfile | null; stale: boolean } | undefined> => {
-      let fetched: UserProfile | null;
+    const attempt = async (): Promise<{ profile: LearnerDocument | null; stale: boolean } | undefined> => {
+      let fetched: LearnerDocument | null;
       try {
         fetched = await profiles.getUserProfile(uid);
       } catch (error) {
@@ -139,7 +127,7 @@ export function createSessionService(options: SessionOptions) {
     return (await attempt()) ?? { profile: null, stale: false };
   }
 
-  async function afterLoad(generation: number, profile: UserProfile): Promise<void> {
+  async function afterLoad(generation: number, profile: LearnerDocument): Promise<void> {
     if (!options.afterProfileLoad) return;
     try {
       const changed = await options.afterProfileLoad(profile);
@@ -226,11 +214,11 @@ export function createSessionService(options: SessionOptions) {
   }
 
   async function reloadProfile(): Promise<void> {
-    const user = state.user;
+    const user = state().user;
     if (!user) return;
     const generation = learnerGeneration;
     update({ profileLoadError: false });
-    let fetched: UserProfile | null;
+    let fetched: LearnerDocument | null;
     try {
       fetched = await profiles.getUserProfile(user.uid);
     } catch (error) {
@@ -264,11 +252,8 @@ export function createSessionService(options: SessionOptions) {
   void subscribe();
 
   return {
-    getState: (): SessionState => state,
-    subscribe(listener: () => void): () => void {
-      listeners.add(listener);
-      return () => listeners.delete(listener);
-    },
+    getState: store.getState,
+    subscribe: store.subscribe,
     /** Whether anyone has ever signed in on this installation. */
     hasOpenedApp: (): boolean => readFlag(settings, cookies(), SETTINGS_KEYS.HAS_OPENED_APP),
     /** What the account service can do here (Google and Apple, reset e-mails, data on this computer). */
@@ -299,8 +284,8 @@ export function createSessionService(options: SessionOptions) {
     async signOut(): Promise<void> {
       const services = opening ? await opening.catch(() => null) : null;
       const accountUser = services?.auth.currentUser ?? null;
-      const uid = accountUser?.uid ?? state.user?.uid ?? null;
-      if (!accountUser && !state.user) {
+      const uid = accountUser?.uid ?? state().user?.uid ?? null;
+      if (!accountUser && !state().user) {
         clearLocalSession(null);
         return;
       }
@@ -317,9 +302,9 @@ export function createSessionService(options: SessionOptions) {
     },
 
     /** Writes onboarding's fields: a new profile, or an update of an existing one. */
-    async createOnboardingUserProfile(user: CloudUser, fields: OnboardingFields): Promise<UserProfile> {
-      const existing = state.user?.uid === user.uid && state.userProfile ? state.userProfile : await profiles.getUserProfile(user.uid);
-      let profile: UserProfile;
+    async createOnboardingUserProfile(user: CloudUser, fields: OnboardingFields): Promise<LearnerDocument> {
+      const existing = state().user?.uid === user.uid && state().userProfile ? state().userProfile : await profiles.getUserProfile(user.uid);
+      let profile: LearnerDocument;
       if (existing) {
         const changes = keepingExistingNames(existing, fields);
         await profiles.updateUserProfile(user.uid, changes);
@@ -336,10 +321,10 @@ export function createSessionService(options: SessionOptions) {
     /** Merges the change into the profile and writes only what changed; an identical result writes nothing. */
     async updateUserProfile(changes: Record<string, unknown>): Promise<void> {
       try {
-        const user = state.user;
+        const user = state().user;
         if (!user) throw new Error('Sign in before changing the profile.');
         const generation = learnerGeneration;
-        const current = state.userProfile ?? (await profiles.getUserProfile(user.uid));
+        const current = state().userProfile ?? (await profiles.getUserProfile(user.uid));
         if (!current) throw new Error('User profile not found');
         const merged = mergeProfile(current, changes);
         if (JSON.stringify(merged) !== JSON.stringify(current)) await profiles.updateUserProfile(user.uid, changes);
@@ -361,7 +346,7 @@ export function createSessionService(options: SessionOptions) {
      */
     async deleteAccount(): Promise<void> {
       const services = await accountService();
-      const user = services.auth.currentUser ?? state.user;
+      const user = services.auth.currentUser ?? state().user;
       if (!user) throw new Error('Sign in before deleting the account.');
       if (user.providerIds.includes(APPLE_PROVIDER_ID)) {
         if (!options.browserSignIn) throw new CloudError('auth/operation-not-allowed', 'Apple sign-in is not available on this computer.');
@@ -386,7 +371,6 @@ export function createSessionService(options: SessionOptions) {
       subscriptionGeneration++;
       stopSubscription?.();
       stopSubscription = null;
-      listeners.clear();
     },
   };
 }
@@ -397,7 +381,7 @@ const NAME_FIELDS = ['firstName', 'lastName', 'thaiFirstName', 'thaiLastName'] a
  * Onboarding's fields for a learner who already has a profile (a restarted onboarding, a sign-up
  * onto an existing account): names the learner already has stay, only empty ones are filled.
  */
-export function keepingExistingNames(existing: UserProfile, fields: OnboardingFields): OnboardingFields {
+export function keepingExistingNames(existing: LearnerDocument, fields: OnboardingFields): OnboardingFields {
   const changes = { ...fields };
   for (const field of NAME_FIELDS) {
     const current = existing[field];

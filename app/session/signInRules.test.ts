@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { CloudError } from '../../cloud/errors';
+import { CloudError } from '../../cloud';
 import { emailPreCheck, providerPreCheck, resetPreCheck, signInErrorKey, type EmailForm } from './signInRules';
 
 const form = (changes: Partial<EmailForm>): EmailForm => ({ mode: 'signIn', email: 'a@b.co', password: 'secret', confirmation: '', agreed: false, ...changes });

@@ -1,6 +1,6 @@
 // The sign-in screen's checks before an attempt and its mapping of failures to interface strings.
-import { errorCode } from '../../cloud/errors';
-import type { AuthMode } from '../routes/queryParams';
+import { errorCode, MIN_PASSWORD_LENGTH } from '../../cloud';
+import type { AuthMode } from '../../base/routes/queryParams';
 
 export type SignInAttempt = 'google' | 'apple' | 'email' | 'reset';
 
@@ -11,8 +11,6 @@ export interface EmailForm {
   confirmation: string;
   agreed: boolean;
 }
-
-const MIN_PASSWORD_LENGTH = 6;
 
 /** Google or Apple: account creation needs the agreement ticked. Null when the attempt may go ahead. */
 export function providerPreCheck(mode: AuthMode, agreed: boolean): string | null {

@@ -1,6 +1,6 @@
 import { useState } from 'react';
-import { popupCredentialJson } from '../../cloud/browserSignIn';
-import { useStrings } from '../i18n/strings';
+import { popupCredentialJson } from '../../cloud';
+import { useStrings } from '../../base/i18n/strings';
 import { AppleMark, GoogleMark } from '../session/providerMarks';
 import { callbackAddress, popupErrorKey, type SignInPageParams } from './signInPageParams';
 import styles from './SignInPage.module.css';

@@ -3,20 +3,27 @@
 import { StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
 import '../appearance/theme.css';
-import { isSupportedLanguage } from '../i18n/registry';
-import { startLanguageService } from '../i18n/strings';
-import { SETTINGS_KEYS } from '../settings/keys';
-import { createSettingsStore, memoryArea } from '../settings/settingsStore';
+import { createLanguageService } from '../../base/i18n/languageService';
+import { isSupportedLanguage } from '../../base/i18n/registry';
+import { LANGUAGE } from '../../base/i18n/strings';
+import { createServiceRegistry } from '../../base/services/registry';
+import { ServicesProvider } from '../../base/services/ServicesProvider';
+import { SETTINGS_KEYS } from '../../base/settings/keys';
+import { createSettingsStore, memoryArea } from '../../base/settings/settingsStore';
 import { SignInPage } from './SignInPage';
 import { readSignInPageParams } from './signInPageParams';
 
 const params = readSignInPageParams(location.search);
 const area = memoryArea();
 area.setItem(SETTINGS_KEYS.LANGUAGE_CODE, isSupportedLanguage(params.lang) ? params.lang! : 'en');
-startLanguageService(createSettingsStore([() => area]));
+// The page's one service: the interface language, on settings it keeps in memory only.
+const services = createServiceRegistry();
+services.provide(LANGUAGE, createLanguageService({ settings: createSettingsStore([() => area]) }));
 
 createRoot(document.getElementById('root')!).render(
   <StrictMode>
-    <SignInPage params={params} goTo={(address) => location.replace(address)} />
+    <ServicesProvider services={services}>
+      <SignInPage params={params} goTo={(address) => location.replace(address)} />
+    </ServicesProvider>
   </StrictMode>,
 );

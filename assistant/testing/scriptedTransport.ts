@@ -1,5 +1,6 @@
 import type { ModelAnswer, ModelStream } from '../modelRequest';
-import { replaceModelTransport, type ModelTransport, type TransportRequest } from '../modelTransport';
+import { createModelClient, type ModelClient } from '../modelClient';
+import type { ModelTransport, TransportRequest } from '../modelTransport';
 
 /** One scripted reply of the model, used by one call. */
 export interface ScriptedReply {
@@ -37,16 +38,16 @@ function scriptedStream(reply: ScriptedReply): ModelStream {
 }
 
 export interface ScriptedModel {
+  /** A model client whose transport is the script. */
+  readonly client: ModelClient;
   /** Every request the client sent, in order. */
   readonly requests: TransportRequest[];
   /** Replies not used yet. */
   remaining(): number;
-  /** Puts the configured transport back. */
-  restore(): void;
 }
 
-/** Answers the client's calls from `replies`, in order, in place of the configured transport. */
-export function useScriptedModel(replies: readonly ScriptedReply[]): ScriptedModel {
+/** A model client answering its calls from `replies`, in order. */
+export function createScriptedModel(replies: readonly ScriptedReply[]): ScriptedModel {
   const queue = [...replies];
   const requests: TransportRequest[] = [];
 
@@ -70,6 +71,5 @@ export function useScriptedModel(replies: readonly ScriptedReply[]): ScriptedMod
     },
   };
 
-  const restore = replaceModelTransport(transport);
-  return { requests, remaining: () => queue.length, restore };
+  return { client: createModelClient(() => transport), requests, remaining: () => queue.length };
 }

@@ -1,6 +1,6 @@
 import { getApps, initializeApp } from 'firebase/app';
 import * as fa from 'firebase/auth';
-import type { FirebaseWebConfig } from '../../app/config/buildConfig';
+import type { FirebaseWebConfig } from '../../base/config/buildConfig';
 
 const INSTANCE_NAME = 'desktop-sign-in';
 const APPLE_PROVIDER_ID = 'apple.com';

@@ -3,7 +3,7 @@ import * as fa from 'firebase/auth';
 import * as fs from 'firebase/firestore';
 import { getFunctions } from 'firebase/functions';
 import { getStorage } from 'firebase/storage';
-import type { BuildConfig, FirebaseWebConfig } from '../../app/config/buildConfig';
+import type { BuildConfig, FirebaseWebConfig } from '../../base/config/buildConfig';
 import type { CloudServices } from '../contract';
 import { errorCode } from '../errors';
 import { FirebaseAppCheckAdapter } from './appCheck';

@@ -1,4 +1,4 @@
-import type { CloudAuth, CloudUser, Unsubscribe } from '../contract';
+import { MIN_PASSWORD_LENGTH, type CloudAuth, type CloudUser, type Unsubscribe } from '../contract';
 import { CloudError } from '../errors';
 import { randomId } from '../refs';
 import type { LocalChannel } from './channel';
@@ -19,7 +19,6 @@ interface StoredSession {
 }
 
 const SESSION_KEY = 'current';
-const MIN_PASSWORD_LENGTH = 6;
 const UID_LENGTH = 28;
 const EMAIL_PATTERN = /^[^\s@]+@[^\s@]+\.[^\s@]+$/;
 const NEEDS_CLOUD = "needs Orvana's cloud service, which is not configured on this computer";

@@ -1,19 +1,20 @@
 // @vitest-environment happy-dom
 import { act } from 'react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { startLanguageService } from '../../app/i18n/strings';
-import { createSettingsStore, memoryArea } from '../../app/settings/settingsStore';
+import { createSettingsStore, memoryArea } from '../../base/settings/settingsStore';
+import { testServices } from '../../utils/testing/testServices';
 import { useTestRoot } from '../../utils/testing/testRoot';
 import { burst, CONFETTI_GRAVITY, step } from './confetti';
-import { createPointsToasts } from './pointsToasts';
+import { createPointsToasts, POINTS_TOASTS } from './pointsToasts';
 import { PointsToast, TOAST_FADE_MS, TOAST_REMOVE_MS } from './PointsToast';
 
-startLanguageService();
-
-const { container, render } = useTestRoot();
 const area = memoryArea();
 const playSound = vi.fn();
 const toasts = createPointsToasts(createSettingsStore([() => area]), playSound);
+const services = testServices();
+services.provide(POINTS_TOASTS, toasts);
+
+const { container, render } = useTestRoot(() => services);
 
 function reducedMotion(reduce: boolean) {
   window.matchMedia = ((query: string) => ({ matches: reduce && query.includes('reduce') })) as unknown as typeof window.matchMedia;
@@ -22,7 +23,7 @@ function reducedMotion(reduce: boolean) {
 beforeEach(() => {
   vi.useFakeTimers();
   reducedMotion(false);
-  render(<PointsToast toasts={toasts} />);
+  render(<PointsToast />);
 });
 afterEach(() => {
   vi.useRealTimers();

@@ -1,8 +1,10 @@
-import { useEffect, useRef, useState, useSyncExternalStore } from 'react';
-import { useStrings } from '../../app/i18n/strings';
+import { useEffect, useRef, useState } from 'react';
+import { useStrings } from '../../base/i18n/strings';
+import { useService } from '../../base/services/ServicesProvider';
+import { useStore } from '../../base/services/useStore';
 import { burst, CONFETTI_FRAMES, step, type Particle } from './confetti';
 import styles from './PointsToast.module.css';
-import { pointsToasts, type PointsToasts } from './pointsToasts';
+import { POINTS_TOASTS } from './pointsToasts';
 
 export const TOAST_FADE_MS = 800;
 export const TOAST_REMOVE_MS = 2000;
@@ -42,9 +44,10 @@ function Confetti() {
 }
 
 /** The newest points award, large, with a burst of confetti; it fades and goes by itself. */
-export function PointsToast({ toasts = pointsToasts }: { toasts?: PointsToasts }) {
+export function PointsToast() {
   const { t } = useStrings();
-  const toast = useSyncExternalStore(toasts.subscribe, toasts.getState);
+  const toasts = useService(POINTS_TOASTS);
+  const toast = useStore(toasts);
   const [fadingId, setFadingId] = useState<number | null>(null);
 
   useEffect(() => {

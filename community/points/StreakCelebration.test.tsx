@@ -2,15 +2,17 @@
 import 'fake-indexeddb/auto';
 import { act } from 'react';
 import { afterAll, describe, expect, it, vi } from 'vitest';
-import { startLanguageService } from '../../app/i18n/strings';
-import { createSettingsStore, memoryArea } from '../../app/settings/settingsStore';
-import { createLearnerDocument, getCloud } from '../../cloud';
+import { createSettingsStore, memoryArea } from '../../base/settings/settingsStore';
+import { useLocalServices } from '../../cloud/testing/localServices';
+import { createLearnerDocument } from '../../learner';
+import { AUDIO } from '../../practice/audio';
+import { testAudioServices } from '../../practice/audio/testing/testAudio';
+import { testServices } from '../../utils/testing/testServices';
 import { useTestRoot } from '../../utils/testing/testRoot';
-import { followLearnerPoints, learnerPointsOf, pointsState } from './pointsState';
+import { createPointsState, learnerPointsOf, POINTS_STATE } from './pointsState';
+import { createPointsToasts, POINTS_TOASTS } from './pointsToasts';
 import { isCelebrationDue, type CelebrationStorage } from './streakCelebration';
 import { StreakCelebration } from './StreakCelebration';
-
-startLanguageService();
 
 function storage(flag: string | null, seen: string | null): CelebrationStorage {
   const session = memoryArea();
@@ -36,18 +38,22 @@ describe('when the streak celebration is due', () => {
 });
 
 describe('StreakCelebration', () => {
-  const { container, render } = useTestRoot();
-  afterAll(() => followLearnerPoints(null));
+  const cloud = useLocalServices('streak-celebration');
+  const stores = storage('true', null);
+  const pointsState = createPointsState(async () => cloud().store);
+  const services = testServices({ settings: stores.device, sessionSettings: stores.session });
+  services.provide(POINTS_STATE, pointsState);
+  services.provide(AUDIO, testAudioServices(stores.device));
+  services.provide(POINTS_TOASTS, createPointsToasts(stores.session, () => undefined));
+  const { container, render } = useTestRoot(() => services);
+  afterAll(() => pointsState.stopLearner());
 
   it('shows the streak and its bonus once, then remembers the day', async () => {
-    vi.spyOn(console, 'error').mockImplementation(() => undefined);
-    const { store } = await getCloud();
-    await createLearnerDocument(store, 'celebrated', { uid: 'celebrated', lastActivityDate: TODAY, currentStreak: 10 });
-    followLearnerPoints('celebrated');
+    await createLearnerDocument(cloud().store, 'celebrated', { uid: 'celebrated', lastActivityDate: TODAY, currentStreak: 10 });
+    pointsState.startLearner('celebrated');
     await vi.waitFor(() => expect(pointsState.getState().learner).not.toBeNull());
 
-    const stores = storage('true', null);
-    render(<StreakCelebration storage={stores} now={() => new Date(2025, 5, 18, 20)} />);
+    render(<StreakCelebration now={() => new Date(2025, 5, 18, 20)} />);
 
     const dialog = container().querySelector('[role="dialog"]')!;
     expect([...dialog.querySelectorAll('h2, p')].map((element) => element.textContent)).toEqual([

@@ -1,15 +1,17 @@
-import { useEffect, useReducer, useSyncExternalStore } from 'react';
+import { useEffect, useReducer } from 'react';
+import { useStrings } from '../../base/i18n/strings';
+import { useService } from '../../base/services/ServicesProvider';
+import { useStore } from '../../base/services/useStore';
+import { SESSION_SETTINGS, SETTINGS } from '../../base/settings/settingsStore';
 import { dayKey } from '../../cloud';
-import { useStrings } from '../../app/i18n/strings';
-import { sounds } from '../../practice/audio';
-import { pointsToasts } from './pointsToasts';
+import { AUDIO } from '../../practice/audio';
+import { POINTS_TOASTS } from './pointsToasts';
 import { usePointsState } from './pointsState';
-import { celebrationStorage, isCelebrationDue, markCelebrationSeen, type CelebrationStorage } from './streakCelebration';
+import { isCelebrationDue, markCelebrationSeen, type CelebrationStorage } from './streakCelebration';
 import styles from './StreakCelebration.module.css';
 import { streakBonus } from './streakRules';
 
 interface Props {
-  storage?: CelebrationStorage;
   now?: () => Date;
 }
 
@@ -17,18 +19,20 @@ interface Props {
  * On the home screen: once a day, in a window where points were earned, tells the learner that
  * their streak grew and what bonus it brought.
  */
-export function StreakCelebration({ storage = celebrationStorage, now = () => new Date() }: Props) {
+export function StreakCelebration({ now = () => new Date() }: Props) {
   const { t, translatePlural } = useStrings();
   const { learner } = usePointsState();
+  const { sounds } = useService(AUDIO);
+  const storage: CelebrationStorage = { session: useService(SESSION_SETTINGS), device: useService(SETTINGS) };
   const [, rerender] = useReducer((n: number) => n + 1, 0);
   // A toast sets the session flag; watching it catches an award whose profile change came first.
-  useSyncExternalStore(pointsToasts.subscribe, pointsToasts.getState);
+  useStore(useService(POINTS_TOASTS));
   const today = dayKey(now());
   const due = learner !== null && isCelebrationDue(learner, today, storage);
 
   useEffect(() => {
     if (due) sounds.streak();
-  }, [due]);
+  }, [due, sounds]);
 
   if (!due) return null;
   const streak = learner.currentStreak;

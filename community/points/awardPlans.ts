@@ -2,6 +2,7 @@
 // offline fallback share these plans, so both paths write the same values; counters change by
 // atomic increments, never by absolute values that a stale cached copy could have computed.
 import { increment, weekId, type DocumentData } from '../../cloud';
+import type { LearnerFields } from '../../learner';
 import { nextStreak, streakDays } from './streakRules';
 import { effectiveWeeklyMultiplier } from './weeklyMultiplier';
 
@@ -21,14 +22,14 @@ export interface AwardPlan<T> {
 export const PAGE_VIEW_POINTS = 5;
 
 /** Points added to the lifetime total and, multiplied, to the current week. */
-function pointsUpdate(learner: DocumentData, points: number, now: Date): DocumentData {
+function pointsUpdate(learner: LearnerFields, points: number, now: Date): DocumentData {
   const today = streakDays(now).today;
   const weekly = Math.round(points * effectiveWeeklyMultiplier(learner, today));
   return { totalPoints: increment(points), weeklyPoints: { [weekId(now)]: increment(weekly) } };
 }
 
 /** An award: the streak step on the first award of a day, its bonus, the weekly multiplier. */
-export function planAward(learner: DocumentData, points: number, now: Date): AwardPlan<StreakResult> {
+export function planAward(learner: LearnerFields, points: number, now: Date): AwardPlan<StreakResult> {
   const days = streakDays(now);
   const step = nextStreak(learner, days);
   const total = points + (step?.bonus ?? 0);
@@ -57,7 +58,7 @@ export function readingPageKey(itemId: string, page: number | string): string {
  * streak alone: were it to move the date to today, the day's next award would take the streak
  * as already counted and a broken streak would survive unreset.
  */
-export function planPageView(learner: DocumentData, pageKey: string, now: Date): AwardPlan<boolean> {
+export function planPageView(learner: LearnerFields, pageKey: string, now: Date): AwardPlan<boolean> {
   const viewed = learner.readingPagesViewed;
   if (typeof viewed === 'object' && viewed !== null && (viewed as Record<string, unknown>)[pageKey] === true) {
     return { update: null, result: false };

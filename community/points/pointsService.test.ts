@@ -1,16 +1,8 @@
 import 'fake-indexeddb/auto';
 import { beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
-import {
-  createLearnerDocument,
-  learnerRef,
-  publicProfileRef,
-  weekId,
-  type DocumentData,
-  type DocumentStore,
-  type Transaction,
-} from '../../cloud';
+import { increment, weekId, type DocumentData, type DocumentStore, type Transaction } from '../../cloud';
 import { useLocalServices } from '../../cloud/testing/localServices';
-import { increment } from '../../cloud/values';
+import { createLearnerDocument, learnerRef, publicProfileRef } from '../../learner';
 import { planAward } from './awardPlans';
 import { createPointsService, type PointsService } from './pointsService';
 

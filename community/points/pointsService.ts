@@ -1,23 +1,9 @@
 // Awards, streak freezes and transfers between learners: read-compute-write transactions on the
 // learner document, with the public profile mirrored in the same transaction.
-import {
-  getCloud,
-  hasErrorCode,
-  increment,
-  isOfflineError,
-  learnerRef,
-  publicProfileRef,
-  readDoc,
-  startWithoutWaiting,
-  updateLearnerDocument,
-  updateLearnerDocumentInTransaction,
-  weekId,
-  type DocumentData,
-  type DocumentStore,
-  type Transaction,
-} from '../../cloud';
+import { serviceKey } from '../../base/services/registry';
+import { hasErrorCode, increment, isOfflineError, readDoc, startWithoutWaiting, weekId, type DocumentData, type DocumentStore, type Transaction } from '../../cloud';
+import { learnerRef, publicProfileRef, updateLearnerDocument, updateLearnerDocumentInTransaction, weekPoints } from '../../learner';
 import { planAward, planPageView, readingPageKey, type AwardPlan, type StreakResult } from './awardPlans';
-import { weekPoints } from './learnerFields';
 
 export const PROFILE_MISSING = 'User profile does not exist';
 export const STREAK_FREEZE_COST = 50;
@@ -45,6 +31,8 @@ export interface PointsService {
   donateWeeklyPoints(fromUid: string, toUid: string, amount: number): Promise<void>;
   endUserStreak(fromUid: string, targetUid: string): Promise<void>;
 }
+
+export const POINTS = serviceKey<PointsService>('points');
 
 const sleep = (ms: number) => new Promise<void>((resolve) => setTimeout(resolve, ms));
 
@@ -163,7 +151,3 @@ export function createPointsService({ store: openStore, now = () => new Date(), 
     },
   };
 }
-
-/** The application's points service, on the app's cloud. */
-export const pointsService: PointsService = createPointsService({ store: async () => (await getCloud()).store });
-export const { addPoints, addReadingPoints, trackReadingPageView, purchaseStreakFreeze, donateWeeklyPoints, endUserStreak } = pointsService;

@@ -1,7 +1,11 @@
 // The signed-in learner's points as screens show them, following the learner document live.
-import { useSyncExternalStore } from 'react';
-import { getCloud, learnerRef, watchDoc, weekId, type DocumentData, type DocumentStore, type Unsubscribe } from '../../cloud';
-import { learnerNumber, learnerText, weekPoints } from './learnerFields';
+import type { LearnerScoped } from '../../base/services/learnerLifecycle';
+import { serviceKey } from '../../base/services/registry';
+import { useService } from '../../base/services/ServicesProvider';
+import { createStore, type Store } from '../../base/services/store';
+import { useStore } from '../../base/services/useStore';
+import { watchDoc, weekId, type DocumentStore, type Unsubscribe } from '../../cloud';
+import { learnerNumber, learnerRef, learnerText, unlockedThemes, weeklyPoints, type LearnerFields } from '../../learner';
 
 export interface LearnerPoints {
   totalPoints: number;
@@ -20,24 +24,20 @@ export interface PointsState {
   learner: LearnerPoints | null;
 }
 
-export interface PointsStateStore {
-  getState(): PointsState;
-  subscribe(listener: () => void): () => void;
-  /** Follows the learner's document (null: nobody is signed in). */
-  follow(uid: string | null): void;
-}
+/** Follows the signed-in learner's document from sign-in to sign-out. */
+export type PointsStateStore = Store<PointsState> & LearnerScoped;
 
-export function learnerPointsOf(data: DocumentData): LearnerPoints {
-  const weeks = typeof data.weeklyPoints === 'object' && data.weeklyPoints !== null ? (data.weeklyPoints as Record<string, unknown>) : {};
-  const themes = Array.isArray(data.unlockedThemes) ? data.unlockedThemes.filter((id): id is string => typeof id === 'string') : null;
+export const POINTS_STATE = serviceKey<PointsStateStore>('pointsState');
+
+export function learnerPointsOf(data: LearnerFields): LearnerPoints {
   return {
     totalPoints: learnerNumber(data, 'totalPoints'),
-    weeklyPoints: Object.fromEntries(Object.keys(weeks).map((week) => [week, weekPoints(data, week)])),
+    weeklyPoints: weeklyPoints(data),
     currentStreak: learnerNumber(data, 'currentStreak'),
     longestStreak: learnerNumber(data, 'longestStreak'),
     lastActivityDate: learnerText(data, 'lastActivityDate'),
     streakFreeze: data.streakFreeze === true,
-    unlockedThemes: themes,
+    unlockedThemes: unlockedThemes(data),
   };
 }
 
@@ -49,48 +49,40 @@ export function currentWeekPoints(learner: LearnerPoints, now: Date = new Date()
 const SIGNED_OUT: PointsState = { uid: null, learner: null };
 
 export function createPointsState(openStore: () => Promise<DocumentStore>): PointsStateStore {
-  let state = SIGNED_OUT;
+  const store = createStore(SIGNED_OUT);
   let generation = 0;
   let stopWatching: Unsubscribe | null = null;
-  const listeners = new Set<() => void>();
-  const update = (next: PointsState) => {
-    state = next;
-    for (const listener of [...listeners]) listener();
-  };
+
+  function follow(uid: string | null): void {
+    if (uid === store.getState().uid) return;
+    const current = ++generation;
+    stopWatching?.();
+    stopWatching = null;
+    store.setState(uid === null ? SIGNED_OUT : { uid, learner: null });
+    if (uid === null) return;
+    openStore().then(
+      (documents) => {
+        if (current !== generation) return;
+        stopWatching = watchDoc(documents, learnerRef(uid), {
+          next: (snapshot) => {
+            if (current === generation) store.setState({ uid, learner: snapshot.exists() ? learnerPointsOf(snapshot.data()!) : null });
+          },
+          error: (error) => console.warn('Failed to follow the learner points:', error),
+        });
+      },
+      (error: unknown) => console.warn('Failed to follow the learner points:', error),
+    );
+  }
 
   return {
-    getState: () => state,
-    subscribe(listener) {
-      listeners.add(listener);
-      return () => listeners.delete(listener);
-    },
-    follow(uid) {
-      if (uid === state.uid) return;
-      const current = ++generation;
-      stopWatching?.();
-      stopWatching = null;
-      update(uid === null ? SIGNED_OUT : { uid, learner: null });
-      if (uid === null) return;
-      openStore().then(
-        (store) => {
-          if (current !== generation) return;
-          stopWatching = watchDoc(store, learnerRef(uid), {
-            next: (snapshot) => {
-              if (current === generation) update({ uid, learner: snapshot.exists() ? learnerPointsOf(snapshot.data()!) : null });
-            },
-            error: (error) => console.warn('Failed to follow the learner points:', error),
-          });
-        },
-        (error: unknown) => console.warn('Failed to follow the learner points:', error),
-      );
-    },
+    getState: store.getState,
+    subscribe: store.subscribe,
+    startLearner: follow,
+    stopLearner: () => follow(null),
   };
 }
 
-/** The app's points state; the session follows the signed-in learner once the profile has loaded. */
-export const pointsState = createPointsState(async () => (await getCloud()).store);
-export const followLearnerPoints = (uid: string | null) => pointsState.follow(uid);
-
+/** The signed-in learner's points, re-rendering on every change. */
 export function usePointsState(): PointsState {
-  return useSyncExternalStore(pointsState.subscribe, pointsState.getState);
+  return useStore(useService(POINTS_STATE));
 }

@@ -1,47 +1,37 @@
-import { SESSION_KEYS } from '../../app/settings/keys';
-import { sessionSettings, type SettingsStore } from '../../app/settings/settingsStore';
-import { sounds } from '../../practice/audio';
+import { serviceKey } from '../../base/services/registry';
+import { createStore, type Store } from '../../base/services/store';
+import { SESSION_KEYS } from '../../base/settings/keys';
+import type { SettingsStore } from '../../base/settings/settingsStore';
 
 export interface PointsToast {
   id: number;
   amount: number;
 }
 
-export interface PointsToasts {
-  /** The newest toast, or null when none is showing. */
-  getState(): PointsToast | null;
-  subscribe(listener: () => void): () => void;
+/** The newest toast, or null when none is showing. */
+export interface PointsToasts extends Store<PointsToast | null> {
   /** Shows the on-screen feedback for points just awarded (callers show it only after a successful award). */
   showPoints(amount: number): void;
   dismiss(id: number): void;
 }
 
+export const POINTS_TOASTS = serviceKey<PointsToasts>('pointsToasts');
+
 export function createPointsToasts(session: SettingsStore, playSound: () => void): PointsToasts {
-  let current: PointsToast | null = null;
+  const current = createStore<PointsToast | null>(null);
   let nextId = 1;
-  const listeners = new Set<() => void>();
-  const update = (next: PointsToast | null) => {
-    current = next;
-    for (const listener of [...listeners]) listener();
-  };
   return {
-    getState: () => current,
-    subscribe(listener) {
-      listeners.add(listener);
-      return () => listeners.delete(listener);
-    },
+    getState: current.getState,
+    subscribe: current.subscribe,
     showPoints(amount) {
       if (!Number.isFinite(amount) || amount <= 0) return;
       // Lets the home screen celebrate an extended streak once points were earned in this window.
       session.setRaw(SESSION_KEYS.POINTS_EARNED_TODAY, 'true');
       playSound();
-      update({ id: nextId++, amount });
+      current.setState({ id: nextId++, amount });
     },
     dismiss(id) {
-      if (current?.id === id) update(null);
+      if (current.getState()?.id === id) current.setState(null);
     },
   };
 }
-
-export const pointsToasts = createPointsToasts(sessionSettings, () => sounds.points());
-export const showPoints = (amount: number) => pointsToasts.showPoints(amount);

@@ -1,5 +1,4 @@
-import type { DocumentData } from '../../cloud';
-import { learnerNumber, learnerText } from './learnerFields';
+import { learnerNumber, learnerText, type LearnerFields } from '../../learner';
 import { isStreakBroken, streakDays } from './streakRules';
 
 export interface BrokenStreak {
@@ -14,7 +13,7 @@ export interface BrokenStreak {
  * that was lost since the last visit. The post to the shame wall joins the leaderboard; until
  * then the finding is logged.
  */
-export function checkStreakOnSignIn(uid: string, profile: DocumentData, now: Date = new Date()): BrokenStreak | null {
+export function checkStreakOnSignIn(uid: string, profile: LearnerFields, now: Date = new Date()): BrokenStreak | null {
   if (!isStreakBroken(profile, streakDays(now))) return null;
   const broken = { uid, streak: learnerNumber(profile, 'currentStreak'), lastActivityDate: learnerText(profile, 'lastActivityDate') };
   console.info('[Points] Streak broken since the last visit:', broken);

@@ -1,5 +1,5 @@
-import { SESSION_KEYS, SETTINGS_KEYS } from '../../app/settings/keys';
-import { sessionSettings, settings, type SettingsStore } from '../../app/settings/settingsStore';
+import { SESSION_KEYS, SETTINGS_KEYS } from '../../base/settings/keys';
+import type { SettingsStore } from '../../base/settings/settingsStore';
 import type { LearnerPoints } from './pointsState';
 
 /** Where the celebration keeps its state: this window's session and the device's settings. */
@@ -7,8 +7,6 @@ export interface CelebrationStorage {
   session: SettingsStore;
   device: SettingsStore;
 }
-
-export const celebrationStorage: CelebrationStorage = { session: sessionSettings, device: settings };
 
 /**
  * Due once a day, in a window where points were earned, when the streak counts today: the

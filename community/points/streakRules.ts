@@ -1,6 +1,5 @@
 import { dayKey } from '../../cloud';
-import { learnerNumber, learnerText } from './learnerFields';
-import type { DocumentData } from '../../cloud';
+import { learnerNumber, learnerText, type LearnerFields } from '../../learner';
 
 /** bonus(s) = 5 × round(100 × (1 − e^(−s/15)) / 5): a multiple of 5 that approaches 100. */
 export function streakBonus(streak: number): number {
@@ -39,7 +38,7 @@ export interface StreakStep {
  * What the first award of a new day does to the streak. Null when the learner already has an
  * award today: the streak is then left as it is.
  */
-export function nextStreak(learner: DocumentData, days: StreakDays): StreakStep | null {
+export function nextStreak(learner: LearnerFields, days: StreakDays): StreakStep | null {
   const last = learnerText(learner, 'lastActivityDate');
   if (last === days.today) return null;
   const streak = learnerNumber(learner, 'currentStreak');
@@ -57,7 +56,7 @@ export function nextStreak(learner: DocumentData, days: StreakDays): StreakStep 
  * than yesterday and no freeze covers the single missed day. The stored streak stays until the
  * next award resets it.
  */
-export function isStreakBroken(learner: DocumentData, days: StreakDays): boolean {
+export function isStreakBroken(learner: LearnerFields, days: StreakDays): boolean {
   const last = learnerText(learner, 'lastActivityDate');
   if (last === '' || last === days.today || last === days.yesterday) return false;
   if (last === days.dayBeforeYesterday && learner.streakFreeze === true) return false;

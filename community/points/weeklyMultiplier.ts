@@ -1,4 +1,4 @@
-import type { DocumentData } from '../../cloud';
+import type { LearnerFields } from '../../learner';
 
 /** Rounded to one decimal and kept within 0.1 … 1; a non-finite value counts as 1. */
 export function clampMultiplier(multiplier: number): number {
@@ -15,7 +15,7 @@ function numberOr(value: unknown, fallback: number): number {
  * may exceed 1); otherwise the learner's own baseline, or the stored value, clamped. A stored
  * boost above 1 never outlives its day.
  */
-export function effectiveWeeklyMultiplier(learner: DocumentData, today: string): number {
+export function effectiveWeeklyMultiplier(learner: LearnerFields, today: string): number {
   const stored = numberOr(learner.weeklyPointsMultiplier, 1);
   if (learner.wheelSpinDate === today) return Number.isFinite(stored) ? stored : 1;
   if (typeof learner.manualWeeklyPointsMultiplier === 'number') return clampMultiplier(learner.manualWeeklyPointsMultiplier);

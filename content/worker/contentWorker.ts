@@ -1,5 +1,5 @@
 // The content worker: a thin adapter between messages and the content engine.
-import { BUILD_CONFIG } from '../../app/config/buildConfig';
+import { BUILD_CONFIG } from '../../base/config/buildConfig';
 import { createAssetLoader, openCacheStorage } from '../assetLoader';
 import type { ContentMessage } from '../protocol';
 import { ContentEngine } from './contentEngine';

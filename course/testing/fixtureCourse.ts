@@ -4,12 +4,8 @@ import { spawnSync } from 'node:child_process';
 import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { basename, join, resolve } from 'node:path';
 import type { CatalogSummaryRecord } from '@generated/catalogSummary';
-import { createContentClient, type ContentClient } from '../../content/contentClient';
-import type { ContentAsset, ContentManifest } from '../../content/manifest';
-import type { ContentRequest } from '../../content/protocol';
-import { InProcessWorker } from '../../content/testing/inProcessWorker';
-import { ContentEngine } from '../../content/worker/contentEngine';
-import { loadSqlite } from '../../content/worker/sqlite';
+import type { ContentClient, ContentManifest } from '../../content';
+import { memoryContent, type ContentRequest } from '../../content/testing/memoryContent';
 
 const ROOT = resolve(__dirname, '../..');
 const BUILDER = join(ROOT, 'build/native/orvana-content-builder');
@@ -62,32 +58,6 @@ export interface FixtureClient {
 
 /** A content client over the fixture course: real engine, in memory, one worker. */
 export function fixtureClient(course: FixtureCourse): FixtureClient {
-  const workers: InProcessWorker[] = [];
-  let failures = 0;
-  const client = createContentClient({
-    manifest: course.manifest,
-    createWorker: () => {
-      const engine = new ContentEngine({
-        loadSqlite,
-        openPool: async () => null,
-        loadAsset: async (asset: ContentAsset) => {
-          if (failures > 0) {
-            failures -= 1;
-            throw new Error('Content download failed (503)');
-          }
-          return course.files.get(asset.name)!;
-        },
-      });
-      const worker = new InProcessWorker(engine);
-      workers.push(worker);
-      return worker;
-    },
-  });
-  return {
-    query: client.query,
-    statements: () => workers.flatMap((worker) => worker.posted),
-    failNextLoads: (count) => {
-      failures = count;
-    },
-  };
+  const { client, statements, failNextLoads } = memoryContent(course.manifest, course.files);
+  return { query: client.query, statements, failNextLoads };
 }

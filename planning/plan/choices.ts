@@ -1,5 +1,6 @@
 // The questionnaire's answers as the learner document holds them, validated: anything outside
 // a field's values counts as unanswered.
+import { onboardingAnswers, type LearnerFields } from '../../learner';
 
 export const REASONS = ['living', 'dating', 'visiting', 'media', 'other'] as const;
 export const LEVELS = ['none', 'beginner', 'intermediate', 'advanced', 'expert'] as const;
@@ -55,14 +56,10 @@ export function validChoices(record: Readonly<Record<string, unknown>>): Onboard
   return choices;
 }
 
-const isRecord = (value: unknown): value is Record<string, unknown> =>
-  typeof value === 'object' && value !== null && !Array.isArray(value);
-
 /**
- * The answers of a learner document: its `onboardingChoices` object, or, in older profiles that
- * have none, the same fields at the top level. The object wins as a whole because the top-level
- * levels are stored with "none" turned into "beginner".
+ * The valid answers of a learner document. The `onboardingChoices` object wins as a whole over
+ * the older top-level fields, because those store the levels with "none" turned into "beginner".
  */
-export function readOnboardingChoices(learner: Readonly<Record<string, unknown>>): OnboardingChoices {
-  return validChoices(isRecord(learner.onboardingChoices) ? learner.onboardingChoices : learner);
+export function readOnboardingChoices(learner: LearnerFields): OnboardingChoices {
+  return validChoices(onboardingAnswers(learner));
 }

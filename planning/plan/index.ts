@@ -23,7 +23,6 @@ export {
   roundToBudget,
   type Baseline,
   type Intensity,
-  type LearnerDocument,
   type LearnerPlan,
   type TimeBudget,
 } from './learnerPlan';

@@ -1,9 +1,7 @@
+import { onboardingPlanFigures, type LearnerFields } from '../../learner';
 import { TASK_CATEGORIES, type FocusWeights, type TaskCategory } from './categories';
 import { readOnboardingChoices, type Level, type OnboardingChoices } from './choices';
 import { paceToMonths } from './pace';
-import { readStoredPlan } from './storedPlan';
-
-export type LearnerDocument = Readonly<Record<string, unknown>>;
 
 export const TIME_BUDGETS = [15, 30, 60, 90] as const;
 export type TimeBudget = (typeof TIME_BUDGETS)[number];
@@ -175,9 +173,9 @@ function baseline(choices: OnboardingChoices): Baseline {
 }
 
 /** The learner's plan, computed afresh from the document's answers (and its stored plan for older profiles). */
-export function buildLearnerPlan(learner: LearnerDocument): LearnerPlan {
+export function buildLearnerPlan(learner: LearnerFields): LearnerPlan {
   const choices = readOnboardingChoices(learner);
-  const stored = readStoredPlan(learner);
+  const stored = onboardingPlanFigures(learner);
   const targetMonths = paceToMonths(choices.pace) ?? stored.targetMonths;
   const budget = dailyBudget(choices, targetMonths, stored.dailyMinutes);
   const flags = scriptFlags(choices);
@@ -206,6 +204,6 @@ export function buildLearnerPlan(learner: LearnerDocument): LearnerPlan {
 }
 
 /** The daily budget today's plan starts from. */
-export function recommendedTimeBudget(learner: LearnerDocument): TimeBudget {
+export function recommendedTimeBudget(learner: LearnerFields): TimeBudget {
   return buildLearnerPlan(learner).recommendedTimeBudget;
 }

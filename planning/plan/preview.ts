@@ -1,5 +1,6 @@
+import type { LearnerFields } from '../../learner';
 import type { TaskCategory } from './categories';
-import { buildLearnerPlan, TIME_BUDGETS, type Intensity, type LearnerDocument, type TimeBudget } from './learnerPlan';
+import { buildLearnerPlan, TIME_BUDGETS, type Intensity, type TimeBudget } from './learnerPlan';
 
 export type TaskPriority = 'critical' | 'high' | 'medium' | 'low';
 const PRIORITY_ORDER: readonly TaskPriority[] = ['critical', 'high', 'medium', 'low'];
@@ -65,7 +66,7 @@ export function optionalTaskOrder(weights: Readonly<Record<OptionalCategory, num
 }
 
 /** A sample day for the plan, as the end of the questionnaire shows it; `now` picks the day's rotation. */
-export function buildPlanPreview(learner: LearnerDocument, now: Date = new Date()): PlanPreview {
+export function buildPlanPreview(learner: LearnerFields, now: Date = new Date()): PlanPreview {
   const plan = buildLearnerPlan(learner);
   const budget = plan.recommendedTimeBudget;
   const weights = plan.focusWeights;

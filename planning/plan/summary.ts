@@ -1,5 +1,6 @@
+import type { LearnerFields } from '../../learner';
 import type { FocusWeights, TaskCategory } from './categories';
-import { buildLearnerPlan, type Baseline, type Intensity, type LearnerDocument, type TimeBudget } from './learnerPlan';
+import { buildLearnerPlan, type Baseline, type Intensity, type TimeBudget } from './learnerPlan';
 import { buildPlanPreview, type PreviewTask } from './preview';
 
 /** What the learner document keeps of the plan when onboarding finishes (`onboardingPlan`). */
@@ -25,7 +26,7 @@ export interface StoredPlanSummary {
   previewTotalPotentialPoints: number;
 }
 
-export function summarizeLearnerPlan(learner: LearnerDocument, now: Date = new Date()): StoredPlanSummary {
+export function summarizeLearnerPlan(learner: LearnerFields, now: Date = new Date()): StoredPlanSummary {
   const plan = buildLearnerPlan(learner);
   const preview = buildPlanPreview(learner, now);
   return {

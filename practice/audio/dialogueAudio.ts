@@ -1,4 +1,4 @@
-import { pickLocalizedValue, type LocalizedText } from '../../app/i18n/pickLocalized';
+import { pickLocalizedValue, type LocalizedText } from '../../base/i18n/pickLocalized';
 import type { DialogueInput, Voice } from './speechAudio';
 
 /** A line of a conversation: Thai text as it stands, or a text per locale. */

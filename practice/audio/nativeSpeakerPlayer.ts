@@ -1,5 +1,6 @@
 // Plays cloud-rendered native-speaker audio for one screen: one item at a time, and only the
 // latest request; addresses are cached for the page, as rendered files stay valid for a while.
+import { createStore, type Store } from '../../base/services/store';
 import type { FileStorage } from '../../cloud';
 import { primeAudioPlayback, type PlayerElement } from './autoplayUnlock';
 import type { SpeechAudio, Voice } from './speechAudio';
@@ -18,9 +19,7 @@ export interface PersistentSource {
   speechId: string;
 }
 
-export interface NativeSpeakerPlayer {
-  getState(): NativeSpeakerState;
-  subscribe(listener: () => void): () => void;
+export interface NativeSpeakerPlayer extends Store<NativeSpeakerState> {
   toggle(key: string, text: string, voice: Voice, persistentSource?: PersistentSource): Promise<void>;
   /** Stops playback and forgets pending loads. */
   stop(): void;
@@ -39,16 +38,12 @@ export interface NativeSpeakerOptions {
 const IDLE: NativeSpeakerState = { loadingKey: null, playingKey: null, error: null };
 
 export function createNativeSpeakerPlayer({ player, speech, storage, cache, now = Date.now }: NativeSpeakerOptions): NativeSpeakerPlayer {
-  let state = IDLE;
+  const store = createStore(IDLE);
+  const { update } = store;
   let request = 0;
-  const listeners = new Set<() => void>();
-  const update = (next: Partial<NativeSpeakerState>) => {
-    state = { ...state, ...next };
-    for (const listener of [...listeners]) listener();
-  };
 
   player.addEventListener('ended', () => {
-    if (state.playingKey !== null) update({ playingKey: null });
+    if (store.getState().playingKey !== null) update({ playingKey: null });
   });
 
   async function storedOrRendered(text: string, voice: Voice, source: PersistentSource): Promise<string> {
@@ -74,19 +69,17 @@ export function createNativeSpeakerPlayer({ player, speech, storage, cache, now 
   function stop(): void {
     request++;
     player.pause();
-    if (state.loadingKey !== null || state.playingKey !== null) update({ loadingKey: null, playingKey: null });
+    const { loadingKey, playingKey } = store.getState();
+    if (loadingKey !== null || playingKey !== null) update({ loadingKey: null, playingKey: null });
   }
 
   return {
-    getState: () => state,
-    subscribe(listener) {
-      listeners.add(listener);
-      return () => listeners.delete(listener);
-    },
+    getState: store.getState,
+    subscribe: store.subscribe,
     stop,
 
     async toggle(key, text, voice, persistentSource) {
-      if (state.playingKey === key) {
+      if (store.getState().playingKey === key) {
         stop();
         return;
       }

@@ -1,6 +1,6 @@
 // Zhuyin and Chinese-character sound-alikes for Thai romanizations, for Taiwanese and Chinese
 // learners. Failures never surface: the romanization stands in for what is missing.
-import { generateJson, thinkingConfig, userTurn, type ModelRequest, type ResponseSchema } from '../../assistant';
+import { thinkingConfig, userTurn, type ModelClient, type ModelRequest, type ResponseSchema } from '../../assistant';
 
 export interface ChineseAid {
   romanization: string;
@@ -73,12 +73,12 @@ function matchAnswers(batch: readonly string[], answer: unknown): ChineseAid[] {
 export type RomanizationAnnotator = (romanizations: readonly string[]) => Promise<Map<string, ChineseAid>>;
 
 /** An annotator with its own cache of answered romanizations (the app keeps one for the page). */
-export function createRomanizationAnnotator(): RomanizationAnnotator {
+export function createRomanizationAnnotator(model: ModelClient): RomanizationAnnotator {
   const cache = new Map<string, ChineseAid>();
 
   async function annotateBatch(batch: readonly string[]): Promise<ChineseAid[]> {
     try {
-      const answer = await generateJson<unknown>(batchRequest(batch), { label: 'Chinese phonetic annotation', timeout: ANNOTATION_TIMEOUT });
+      const answer = await model.generateJson<unknown>(batchRequest(batch), { label: 'Chinese phonetic annotation', timeout: ANNOTATION_TIMEOUT });
       const aids = matchAnswers(batch, answer);
       for (const aid of aids) cache.set(aid.romanization, aid);
       return aids;

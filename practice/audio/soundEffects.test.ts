@@ -1,5 +1,5 @@
 import { describe, expect, it, vi } from 'vitest';
-import { createSettingsStore, memoryArea } from '../../app/settings/settingsStore';
+import { createSettingsStore, memoryArea } from '../../base/settings/settingsStore';
 import { createSharedAudioContext } from './audioContext';
 import { createSoundEffects, type SoundEffects, type VibrationPattern } from './soundEffects';
 import { createSoundSetting } from './soundSetting';

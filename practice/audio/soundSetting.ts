@@ -1,29 +1,27 @@
-import { SETTINGS_KEYS } from '../../app/settings/keys';
-import type { SettingsStore } from '../../app/settings/settingsStore';
+import { createStore, type Store } from '../../base/services/store';
+import { SETTINGS_KEYS } from '../../base/settings/keys';
+import type { SettingsStore } from '../../base/settings/settingsStore';
 
 /** The learner's choice to mute the interface sounds (word and speech audio still play). */
-export interface SoundSetting {
+export interface SoundSetting extends Store<boolean> {
   isSoundMuted(): boolean;
   /** Flips the flag, stores it and resolves the new value. */
   toggleSoundMuted(): boolean;
-  subscribe(listener: () => void): () => void;
 }
 
-export function createSoundSetting(store: SettingsStore): SoundSetting {
-  const listeners = new Set<() => void>();
-  const isSoundMuted = () => store.getRaw(SETTINGS_KEYS.SOUND_MUTED) === 'true';
+export function createSoundSetting(settings: SettingsStore): SoundSetting {
+  const stored = () => settings.getRaw(SETTINGS_KEYS.SOUND_MUTED) === 'true';
+  const muted = createStore(stored());
   return {
-    isSoundMuted,
+    getState: muted.getState,
+    subscribe: muted.subscribe,
+    isSoundMuted: muted.getState,
     toggleSoundMuted() {
-      const muted = !isSoundMuted();
-      // The store never throws: storage it cannot write is skipped.
-      store.setRaw(SETTINGS_KEYS.SOUND_MUTED, String(muted));
-      for (const listener of [...listeners]) listener();
-      return muted;
-    },
-    subscribe(listener) {
-      listeners.add(listener);
-      return () => listeners.delete(listener);
+      const next = !muted.getState();
+      // The store never throws: storage it cannot write is skipped, and the flag stays as stored.
+      settings.setRaw(SETTINGS_KEYS.SOUND_MUTED, String(next));
+      muted.setState(stored());
+      return next;
     },
   };
 }

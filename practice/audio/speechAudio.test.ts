@@ -1,8 +1,7 @@
 import 'fake-indexeddb/auto';
 import { describe, expect, it, vi } from 'vitest';
 import { CloudError, type CloudFunctions } from '../../cloud';
-import { deleteLocalDatabase } from '../../cloud/local/database';
-import { createLocalServices, localDatabaseName } from '../../cloud/local/services';
+import { useFreshLocalServices } from '../../cloud/testing/localServices';
 import { dialogueInputs } from './dialogueAudio';
 import { createSpeechAudio, TEXT_REQUIRED } from './speechAudio';
 
@@ -74,18 +73,14 @@ describe('speech functions', () => {
     expect(report).not.toHaveBeenCalled();
   });
 
+  const localServices = useFreshLocalServices('speech-audio');
+
   it('fails once and at once on the local back end, which has no speech functions', async () => {
-    const name = 'speech-audio';
-    const services = await createLocalServices({ name });
-    try {
-      const call = vi.spyOn(services.functions, 'call');
-      const speech = createSpeechAudio({ functions: async () => services.functions, wait: () => Promise.reject(new Error('no waiting')) });
-      await expect(speech.generateDialogueAudio([{ text: 'สวัสดี', voice: 'female' }])).rejects.toMatchObject({ code: 'unimplemented' });
-      expect(call).toHaveBeenCalledTimes(1);
-    } finally {
-      await services.close();
-      await deleteLocalDatabase(localDatabaseName({ name }));
-    }
+    const services = await localServices();
+    const call = vi.spyOn(services.functions, 'call');
+    const speech = createSpeechAudio({ functions: async () => services.functions, wait: () => Promise.reject(new Error('no waiting')) });
+    await expect(speech.generateDialogueAudio([{ text: 'สวัสดี', voice: 'female' }])).rejects.toMatchObject({ code: 'unimplemented' });
+    expect(call).toHaveBeenCalledTimes(1);
   });
 });
 

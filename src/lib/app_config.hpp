@@ -7,7 +7,6 @@ namespace orvana {
 // Fixed at build time; the host has no run-time configuration of its own.
 struct AppConfig {
     static constexpr std::string_view productName = "Orvana";
-    static constexpr std::string_view version = "3.0.0";
     static constexpr std::string_view applicationId = "com.orvana.desktop";
     static constexpr std::string_view startPage = "index.html";
     static constexpr std::string_view scheme = "orvana";

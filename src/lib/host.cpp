@@ -215,7 +215,7 @@ void Host::allowAutomation() {
 void Host::onAutomationStarted(WebKitWebContext*, WebKitAutomationSession* session, gpointer self) {
     ApplicationInfoPtr info(webkit_application_info_new());
     webkit_application_info_set_name(info.get(), std::string(AppConfig::productName).c_str());
-    webkit_application_info_set_version(info.get(), 3, 0, 0);
+    webkit_application_info_set_version(info.get(), ORVANA_VERSION_MAJOR, ORVANA_VERSION_MINOR, ORVANA_VERSION_PATCH);
     webkit_automation_session_set_application_info(session, info.get());
     g_signal_connect(session, "create-web-view", G_CALLBACK(onCreateWebView), self);
 }

@@ -1,7 +1,9 @@
 // Component tests: a React root per test in the happy-dom document, every update inside act.
-import { act, type ReactNode } from 'react';
+import { act, createElement, type ReactNode } from 'react';
 import { createRoot, type Root } from 'react-dom/client';
 import { afterEach, beforeEach } from 'vitest';
+import type { Services } from '../../base/services/registry';
+import { ServicesProvider } from '../../base/services/ServicesProvider';
 
 // Tells React that these tests wrap their updates in act.
 (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
@@ -16,8 +18,11 @@ export interface TestRoot {
   remount(): void;
 }
 
-/** A fresh root for each test of the file or describe block that calls it; unmounted and removed after the test. */
-export function useTestRoot(): TestRoot {
+/**
+ * A fresh root for each test of the file or describe block that calls it; unmounted and removed
+ * after the test. With `services`, every tree renders inside their provider.
+ */
+export function useTestRoot(services?: () => Services): TestRoot {
   let container: HTMLElement | undefined;
   let root: Root | undefined;
   const mounted = (): { container: HTMLElement; root: Root } => {
@@ -37,10 +42,12 @@ export function useTestRoot(): TestRoot {
     container = root = undefined;
   });
 
+  const provided = (node: ReactNode) => (services ? createElement(ServicesProvider, { services: services(), children: node }) : node);
+
   return {
     container: () => mounted().container,
-    render: (node) => act(() => mounted().root.render(node)),
-    renderAsync: (node) => act(async () => mounted().root.render(node)),
+    render: (node) => act(() => mounted().root.render(provided(node))),
+    renderAsync: (node) => act(async () => mounted().root.render(provided(node))),
     remount() {
       const current = mounted();
       act(() => current.root.unmount());

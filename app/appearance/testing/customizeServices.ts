@@ -1,0 +1,21 @@
+// What the Customize dialog's tests render it with: the real appearance, points state and accent
+// unlock on a local back end, and the audio on a context that records instead of playing.
+import { SETTINGS } from '../../../base/settings/settingsStore';
+import type { DocumentStore } from '../../../cloud';
+import { createPointsState, POINTS_STATE } from '../../../community/points';
+import { AUDIO } from '../../../practice/audio';
+import { testAudioServices } from '../../../practice/audio/testing/testAudio';
+import { testServices } from '../../../utils/testing/testServices';
+import { ACCENT_UNLOCK, APPEARANCE } from '../appearance';
+import { createAppearanceService } from '../appearanceService';
+import { createAccentUnlock, type AccentUnlock } from '../accentUnlock';
+
+export function customizeServices(store: () => Promise<DocumentStore>, unlock: AccentUnlock = createAccentUnlock(store)) {
+  const services = testServices();
+  const settings = services.get(SETTINGS);
+  const appearance = services.provide(APPEARANCE, createAppearanceService({ settings, systemQuery: window.matchMedia('(prefers-color-scheme: dark)') }));
+  const pointsState = services.provide(POINTS_STATE, createPointsState(store));
+  const audio = services.provide(AUDIO, testAudioServices(settings));
+  services.provide(ACCENT_UNLOCK, unlock);
+  return { services, settings, appearance, pointsState, audio };
+}

@@ -1,0 +1,88 @@
+// The page's services, created once, in order, each available to those created after it: the
+// device and the network, the data layers, the learner, the frame's own, then the features.
+import { createModelClient, MODEL, transportFor } from '../assistant';
+import { BUILD_CONFIG } from '../base/config/buildConfig';
+import { createLanguageService } from '../base/i18n/languageService';
+import { LANGUAGE } from '../base/i18n/strings';
+import type { LearnerScoped } from '../base/services/learnerLifecycle';
+import { createServiceRegistry, type Services } from '../base/services/registry';
+import { createDeviceSettings, createRunSettings, SESSION_SETTINGS, SETTINGS } from '../base/settings/settingsStore';
+import { CONNECTIVITY, createConnectivityService } from '../base/shell/connectivity';
+import { createShellService, SHELL } from '../base/shell/shellState';
+import { offerDownload } from '../base/ui/offerDownload';
+import { CLOUD, createCloudOpener } from '../cloud';
+import { checkStreakOnSignIn, createPointsService, createPointsState, createPointsToasts, POINTS, POINTS_STATE, POINTS_TOASTS } from '../community/points';
+import { CONTENT, createPageContent } from '../content';
+import { createPageCatalog } from '../course/catalog';
+import { CATALOG } from '../course/catalogService';
+import { CUSTOM_LESSONS } from '../course/lessonRoute';
+import { browserDeviceInfo, createProfilePhotoService, createUserProfileService, PROFILE_PHOTOS, PROFILES, SESSION } from '../learner';
+import { AUDIO, createAudioServices } from '../practice/audio';
+import { createAccentUnlock } from './appearance/accentUnlock';
+import { ACCENT_UNLOCK, APPEARANCE } from './appearance/appearance';
+import { createAppearanceService } from './appearance/appearanceService';
+import { createOverlays, OVERLAYS } from './frame/overlays';
+import { createProfileAssistant, PROFILE_ASSISTANT } from './profile/profileAssistant';
+import { pageBrowserSignIn } from './session/desktopSignIn';
+import { createProfileCache } from './session/profileCache';
+import { createSessionService } from './session/sessionService';
+
+export interface AppServices {
+  services: Services;
+  /** Started for each signed-in learner and stopped when they leave, in this order. */
+  learnerScoped: readonly LearnerScoped[];
+}
+
+export function createAppServices(win: Window): AppServices {
+  const registry = createServiceRegistry();
+  const { provide } = registry;
+
+  const settings = provide(SETTINGS, createDeviceSettings(win));
+  const sessionSettings = provide(SESSION_SETTINGS, createRunSettings(win));
+  const connectivity = provide(CONNECTIVITY, createConnectivityService(win));
+  provide(SHELL, createShellService(connectivity));
+
+  const cloud = provide(CLOUD, createCloudOpener());
+  const documents = async () => (await cloud()).store;
+  const content = provide(CONTENT, createPageContent());
+  const transport = transportFor(BUILD_CONFIG, cloud);
+  const model = provide(MODEL, createModelClient(() => transport));
+
+  const profiles = provide(
+    PROFILES,
+    createUserProfileService({ cloud, settings, isOnline: connectivity.isOnline, deviceInfo: browserDeviceInfo, offerDownload }),
+  );
+  const session = provide(
+    SESSION,
+    createSessionService({
+      cloud,
+      profiles,
+      cache: createProfileCache(settings),
+      settings,
+      cookies: () => win.document.cookie,
+      isOnline: connectivity.isOnline,
+      browserSignIn: pageBrowserSignIn(win),
+      afterProfileLoad: async (profile) => {
+        checkStreakOnSignIn(profile.uid, profile);
+        return false;
+      },
+    }),
+  );
+  provide(PROFILE_PHOTOS, createProfilePhotoService(async () => (await cloud()).storage, session));
+
+  provide(APPEARANCE, createAppearanceService({ settings, systemQuery: win.matchMedia('(prefers-color-scheme: dark)') }));
+  const language = provide(LANGUAGE, createLanguageService({ settings }));
+  provide(OVERLAYS, createOverlays());
+
+  const audio = provide(AUDIO, createAudioServices({ settings, cloud, model }));
+  provide(CATALOG, createPageCatalog(language, content));
+  // Personal lessons come with the personal word store; until then a learner has none.
+  provide(CUSTOM_LESSONS, null);
+  const pointsState = provide(POINTS_STATE, createPointsState(documents));
+  provide(POINTS, createPointsService({ store: documents }));
+  provide(POINTS_TOASTS, createPointsToasts(sessionSettings, () => audio.sounds.points()));
+  provide(ACCENT_UNLOCK, createAccentUnlock(documents));
+  provide(PROFILE_ASSISTANT, createProfileAssistant(model));
+
+  return { services: registry, learnerScoped: [pointsState] };
+}
