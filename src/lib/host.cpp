@@ -5,6 +5,7 @@
 #include "command_args.hpp"
 #include "content_scheme.hpp"
 #include "external_scope.hpp"
+#include "host_config.h"
 #include "main_window.hpp"
 #include "startup_probe.hpp"
 #include "title_bar.hpp"
@@ -34,7 +35,9 @@ GObjectPtr<WebKitWebContext> createWebContext(bool automation) {
     const std::string data = appDataDirectory();
     const std::string cache = appCacheDirectory();
     for (const auto& directory : {data, cache}) {
-        if (auto error = makePrivateDirectory(directory)) std::fprintf(stderr, "Orvana could not make its folder private: %s\n", error->c_str());
+        if (auto error = makePrivateDirectory(directory)) {
+            std::fprintf(stderr, "Orvana could not make its folder private: %s\n", error->c_str());
+        }
     }
     GObjectPtr<WebKitWebsiteDataManager> manager(webkit_website_data_manager_new(
         "base-data-directory", data.c_str(), "base-cache-directory", cache.c_str(), nullptr));

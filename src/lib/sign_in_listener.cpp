@@ -160,8 +160,8 @@ std::variant<std::unique_ptr<SignInListener>, std::string> SignInListener::start
                                        G_SOCKET_PROTOCOL_TCP, nullptr, &bound, error.out())) {
         return std::string(error.message());
     }
-    listener->port_ = g_inet_socket_address_get_port(G_INET_SOCKET_ADDRESS(bound));
-    g_object_unref(bound);
+    const GObjectPtr<GSocketAddress> effective(bound);
+    listener->port_ = g_inet_socket_address_get_port(G_INET_SOCKET_ADDRESS(effective.get()));
     g_signal_connect(listener->service_.get(), "incoming", G_CALLBACK(onIncoming), listener.get());
     g_socket_service_start(listener->service_.get());
     listener->lifetime_ = attachTimeout(limits.lifetime, onLifetimeOver, listener.get());
