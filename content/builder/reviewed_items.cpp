@@ -95,6 +95,60 @@ const std::vector<ReviewedItem> kReviewedFillIns = {
     {"1.21", "ผมเรียนภาษาไทย___ภรรยาผมเป็นคนไทย (I study Thai because my wife is Thai.)", "ว่า"},  // ว่า alone is not "because"
     {"1.21", "ดิฉัน___ว่าเขาเป็นคนดี (I think he's a good person.)", "คิดว่า"},  // the blank is followed by ว่า; the whole phrase would repeat it
     {"1.21", "ผม___ครับ (I don't know.)", "รู้"},  // gloss says "I don't know"
+    {"2.1", "ขอ___ใส่ดูได้ไหมคะ (Can I try it on?)", "ห้องลองเสื้อ"},  // a room, wrong as the verb
+    {"2.1", "___อยู่ที่ไหนคะ (Where is the fitting room?)", "เสื้อ"},  // gloss pins "fitting room"
+    {"2.1", "___อยู่ที่ไหนคะ (Where is the fitting room?)", "ลอง"},  // gloss pins "fitting room"
+    {"2.2", "คุณกินข้าว___ (Have you eaten yet?)", "ยังไม่ได้"},  // "not yet" is an answer, not the question tag
+    {"2.2", "อาทิตย์___ฉันไปเชียงใหม่ (Last week I went to Chiang Mai.)", "แล้ว"},  // อาทิตย์แล้ว is not Thai; last week needs ที่แล้ว
+    {"2.2", "อาทิตย์___ฉันไปเชียงใหม่ (Last week I went to Chiang Mai.)", "อาทิตย์ที่แล้ว"},  // the blank follows อาทิตย์; the whole phrase would repeat it
+    {"2.2", "อาทิตย์___ฉันไปเชียงใหม่ (Last week I went to Chiang Mai.)", "ปีที่แล้ว"},  // the blank follows อาทิตย์; ปี cannot follow it
+    {"2.2", "___เด็ก ผมอยู่ที่อังกฤษ (As a child I lived in England.)", "ตอนเด็ก"},  // the blank is followed by เด็ก; the whole phrase would repeat it
+    {"2.2", "ฉัน___ไปภูเก็ตสองครั้ง (I've been to Phuket twice.)", "ไม่เคย"},  // gloss says "twice", so never is wrong
+    {"2.3", "ผม___อาบน้ำอยู่ (I'm in the shower right now.)", "กำลังจะ"},  // "about to" clashes with อยู่ and the gloss "right now"
+    {"2.3", "พรุ่งนี้ฉัน___ไปตลาด (Tomorrow I'm going to the market.)", "กำลังจะ"},  // gloss says "I'm going to", not "about to"
+    {"2.3", "เขา___บ้านหกโมงเย็น (He goes home at six in the evening.)", "กลับบ้าน"},  // the blank is followed by บ้าน; the whole phrase would repeat it
+    {"2.3", "กินข้าวเสร็จแล้ว ผม___จาน (After eating I wash the dishes.)", "ล้างหน้า"},  // the object is จาน; ล้างหน้า already has one
+    {"2.3", "ผม___ตอนห้าทุ่ม (I go to bed at 11 p.m.)", "ตื่นนอน"},  // gloss says "go to bed"
+    {"2.4", "วันเสาร์นี้คุณ___ไหม (Are you free this Saturday?)", "ไม่ว่าง"},  // gloss asks "Are you free"
+    {"2.4", "วันเสาร์นี้คุณ___ไหม (Are you free this Saturday?)", "ตอนว่าง"},  // a noun, wrong as the verb
+    {"2.5", "ร้านนี้อร่อย___ร้านนั้น (This stall is tastier than that one.)", "น้อยกว่า"},  // gloss says "tastier"
+    {"2.5", "ร้านนี้อร่อย___ร้านนั้น (This stall is tastier than that one.)", "ดีกว่า"},  // อร่อยดีกว่า does not say "tastier than"
+    {"2.5", "มือถือของผมกับของคุณ___ (My phone and yours are the same.)", "เหมือน"},  // A กับ B needs เหมือนกัน
+    {"2.5", "เขาพูดภาษาไทย___คนไทย (She speaks Thai like a Thai.)", "เหมือนกัน"},  // "like X" needs เหมือน before the noun
+    {"2.6", "ลูกผม___ (My child has a fever.)", "ไข้"},  // ไข้ alone needs เป็น or มี
+    {"2.6", "คุณต้องไปหา___ (You need to see a doctor.)", "ไปหาหมอ"},  // the blank follows ไปหา; the whole phrase would repeat it
+    {"2.6", "ผม___กุญแจไม่เจอ (I've looked for my keys and can't find them.)", "ไปหาหมอ"},  // gloss is about keys, not a doctor
+    {"2.6", "เขามี___สูง (He has a high fever.)", "เป็นไข้"},  // มี is already there; มีเป็นไข้ is not Thai
+    {"2.6", "ผม___และคลื่นไส้ (I'm dizzy and I feel sick.)", "หัว"},  // หัว alone is not "dizzy"
+    {"2.7", "แพงไป ___ได้ไหมครับ (That's too expensive. Can you lower the price?)", "ลดได้ไหม"},  // the blank is followed by ได้ไหม; the whole phrase would repeat it
+    {"2.7", "ลืม___ค่ะ (You've forgotten your change! A woman vendor calling out.)", "ทอน"},  // ลืมทอน is the vendor forgetting, not the customer
+    {"2.7", "ขอกล้วย___ค่ะ (Half a kilo of bananas, please.)", "กิโล"},  // gloss pins half a kilo
+    {"2.7", "ขอกล้วย___ค่ะ (Half a kilo of bananas, please.)", "ขีด"},  // gloss pins half a kilo
+    {"2.8", "___อยู่ที่ไหนคะ (Where's the bus stop?)", "รถเมล์"},  // gloss pins "bus stop"
+    {"2.9", "วันหยุดนี้เขากลับบ้าน___ (This holiday he is going home upcountry.)", "จังหวัด"},  // กลับบ้านจังหวัด is not Thai
+    {"2.9", "คุณมาจาก___อะไรคะ (Which province are you from?)", "ต่างจังหวัด"},  // "which province" needs จังหวัด
+    {"2.10", "ผมไปซื้อยาที่___ (I'm going to buy medicine at the pharmacy.)", "ยา"},  // ซื้อยาที่ยา is not Thai
+    {"2.10", "คุณ___ดื่มน้ำเยอะๆ (You should drink plenty of water.)", "ไม่ควร"},  // gloss says "should"
+    {"2.10", "ขอ___ครับ ผมปวดหัว (Some painkillers, please. I have a headache.)", "ยา"},  // gloss pins "painkillers"
+    {"2.12", "เมื่อวาน___สามชั่วโมง (Yesterday the power was out for three hours.)", "ไฟ"},  // ไฟ alone is not "the power was out"
+    {"2.12", "เสาร์อาทิตย์ผม___และทำความสะอาดบ้าน (At weekends I do the laundry and clean the house.)", "เครื่องซักผ้า"},  // a machine, wrong as the verb
+    {"2.13", "คุณทำ___อะไรคะ (What do you do for a living?)", "ทำงาน"},  // the blank follows ทำ; the whole word would repeat it
+    {"2.13", "คุณทำ___อะไรคะ (What do you do for a living?)", "เพื่อนร่วมงาน"},  // "colleague" does not fit the question
+    {"2.13", "คุณทำ___อะไรคะ (What do you do for a living?)", "ว่างงาน"},  // "unemployed" does not fit the question
+    {"2.13", "เขา___แท็กซี่ครับ (He drives a taxi.)", "คนขับรถ"},  // a noun, wrong without เป็น
+    {"2.13", "ตอนนี้เขา___อยู่ (He's out of work at the moment.)", "งาน"},  // งาน alone is not "out of work"
+    {"2.14", "วันนี้มี___บ่ายสองโมง (There's a meeting at two this afternoon.)", "ห้องประชุม"},  // gloss says "a meeting", not a room
+    {"2.14", "ผมจะ___อีเมลพรุ่งนี้ (I'll send the email tomorrow.)", "กำหนดส่ง"},  // a noun, wrong as the verb
+    {"2.14", "วันนี้ผมไม่สบาย ขอ___ครับ (I'm ill today. I'd like to take sick leave.)", "ลา"},  // gloss pins "sick leave"
+    {"2.14", "รถติดมาก ไปไม่___ (The traffic is terrible. I won't make it in time.)", "ไม่ทัน"},  // the blank follows ไม่; the whole phrase would repeat it
+    {"2.14", "เดี๋ยวผม___หาคุณนะ (I'll phone you in a moment.)", "โทรกลับ"},  // gloss says "phone you", not "call you back"
+    {"2.14", "คุณนิดไม่อยู่ค่ะ ___ไหมคะ (Khun Nid isn't in. Would you like to leave a message?)", "ข้อความ"},  // the offer needs the verb ฝาก
+    {"2.16", "___ว่าง ก็ไปด้วยกันนะ (If you're free, let's go together.)", "ถ้าอย่างนั้น"},  // "in that case" cannot open a condition
+    {"2.17", "ตอนนี้___ (It's raining now.)", "ฝน"},  // gloss says "raining"
+    {"2.17", "ตอนนี้___ (It's raining now.)", "ตก"},  // gloss says "raining"
+    {"2.17", "หน้าหนาวที่เชียงใหม่___มาก (In the cool season it's very cold in Chiang Mai.)", "หน้าหนาว"},  // the sentence already names the cool season
+    {"2.18", "ผมอยากเปิด___ครับ (I'd like to open an account.)", "เปิดบัญชี"},  // the blank follows เปิด; the whole phrase would repeat it
+    {"2.18", "ผมอยากเปิด___ครับ (I'd like to open an account.)", "สมุดบัญชี"},  // one opens an account, not a passbook
 };
 
 // Word-order sentences whose hint pins the place of their time or place word.
@@ -111,6 +165,16 @@ const std::vector<ReviewedItem> kReviewedWordOrders = {
     {"1.16", "ที่นี่ มี ร้านกาแฟ ไหม", "ที่นี่"},  // hint: "here" first
     {"1.16", "โรงพยาบาล อยู่ ที่นั่น", "ที่นั่น"},  // ที่นั่น is the place after อยู่ and cannot move
     {"1.20", "แถว นี้ เงียบ มาก", "แถวนี้"},  // hint: "around here" first
+    {"2.2", "เขา เพิ่ง ไป เมื่อกี้", "เมื่อกี้"},  // hint: "she" first, so เมื่อกี้ ends the sentence
+    {"2.2", "ปีที่แล้ว ผม ไป ญี่ปุ่น ครั้งแรก", "ปีที่แล้ว"},  // hint: "last year" first
+    {"2.3", "พรุ่งนี้ เขา จะ ตื่น ตีห้า", "พรุ่งนี้"},  // hint: "tomorrow" first
+    {"2.4", "เสาร์อาทิตย์ นี้ ผม อาจจะ ไป ว่ายน้ำ", "เสาร์อาทิตย์"},  // hint: "this weekend" first
+    {"2.12", "แม่บ้าน มา ทำความสะอาด ทุก วันจันทร์", "วันจันทร์"},  // hint: "the cleaner" first, and ทุก binds to the day
+    {"2.13", "ผม ทำงาน ที่นี่ มา ห้า ปี แล้ว", "ที่นี่"},  // hint: "I" first; ที่นี่ stays after ทำงาน
+    {"2.14", "ขอ เลื่อน ประชุม ไป พรุ่งนี้", "พรุ่งนี้"},  // พรุ่งนี้ is where the meeting moves to, after ไป
+    {"2.16", "ผม อยู่ ที่นี่ ตั้งแต่ ปีที่แล้ว", "ที่นี่"},  // hint: "I" first; ที่นี่ stays after อยู่
+    {"2.16", "ผม อยู่ ที่นี่ ตั้งแต่ ปีที่แล้ว", "ปีที่แล้ว"},  // hint: "I" first; ปีที่แล้ว stays after ตั้งแต่
+    {"2.17", "วันนี้ อากาศ ร้อน มาก", "วันนี้"},  // hint: "today" first
 };
 
 }  // namespace
