@@ -130,6 +130,8 @@ const std::vector<ReviewedItem> kReviewedFillIns = {
     {"2.10", "ผมไปซื้อยาที่___ (I'm going to buy medicine at the pharmacy.)", "ยา"},  // ซื้อยาที่ยา is not Thai
     {"2.10", "คุณ___ดื่มน้ำเยอะๆ (You should drink plenty of water.)", "ไม่ควร"},  // gloss says "should"
     {"2.10", "ขอ___ครับ ผมปวดหัว (Some painkillers, please. I have a headache.)", "ยา"},  // gloss pins "painkillers"
+    {"2.11", "คอนโดนี้มีสอง___ (This condo has two bedrooms.)", "ห้อง"},  // gloss pins "bedrooms"
+    {"2.11", "มี___ไหมคะ (Do you have any rooms free?)", "ห้องนอน"},  // gloss asks for any free room, not a bedroom
     {"2.12", "เมื่อวาน___สามชั่วโมง (Yesterday the power was out for three hours.)", "ไฟ"},  // ไฟ alone is not "the power was out"
     {"2.12", "เสาร์อาทิตย์ผม___และทำความสะอาดบ้าน (At weekends I do the laundry and clean the house.)", "เครื่องซักผ้า"},  // a machine, wrong as the verb
     {"2.13", "คุณทำ___อะไรคะ (What do you do for a living?)", "ทำงาน"},  // the blank follows ทำ; the whole word would repeat it
@@ -149,6 +151,7 @@ const std::vector<ReviewedItem> kReviewedFillIns = {
     {"2.17", "หน้าหนาวที่เชียงใหม่___มาก (In the cool season it's very cold in Chiang Mai.)", "หน้าหนาว"},  // the sentence already names the cool season
     {"2.18", "ผมอยากเปิด___ครับ (I'd like to open an account.)", "เปิดบัญชี"},  // the blank follows เปิด; the whole phrase would repeat it
     {"2.18", "ผมอยากเปิด___ครับ (I'd like to open an account.)", "สมุดบัญชี"},  // one opens an account, not a passbook
+    {"2.18", "ธนาคารให้___กับบัตร (The bank gives you a passbook and a card.)", "บัญชี"},  // gloss pins "passbook"
 };
 
 // Word-order sentences whose hint pins the place of their time or place word.
