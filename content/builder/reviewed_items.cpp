@@ -8,11 +8,36 @@ namespace {
 // sentence, or the prompt or gloss pins the intended form. One line each, with the reason.
 // {"5.5", "อันนี้___มาก (This is really worth it.)", "คุ้มค่า"},  // gloss pins the short form
 const std::vector<ReviewedItem> kReviewedFillIns = {
+    // Units 5 and 6.
+    {"5.0", "ผม___กับคุณเรื่องค่าแรงขั้นต่ำครับ (I agree with you about the minimum wage.)", "ไม่เห็นด้วย"},  // gloss: agree
+    {"5.0", "ผม___กับคุณเรื่องค่าแรงขั้นต่ำครับ (I agree with you about the minimum wage.)", "ไม่ค่อยเห็นด้วย"},  // gloss: agree
+    {"5.0", "เรื่องนี้ดิฉันขอแสดง___หน่อยค่ะ (I'd like to give my opinion on this.)", "แสดงความคิดเห็น"},  // แสดง is already written
+    {"5.0", "เรื่องนี้ดิฉันขอแสดง___หน่อยค่ะ (I'd like to give my opinion on this.)", "ความเห็นส่วนตัว"},  // gloss: not "personal"
+    {"5.0", "___แล้ว ฉันชอบอยู่ในเมืองมากกว่า (Personally, I prefer living in the city.)", "ความเห็นส่วนตัว"},  // the frame is ส่วนตัวแล้ว
+    {"5.1", "เขาลาออกโดยไม่บอก___ (He resigned without giving a reason.)", "มีเหตุผล"},  // บอกมีเหตุผล is not Thai
+    {"5.1", "ช่วยพูดให้___หน่อยได้ไหมคะ เวลาเหลือน้อยแล้ว (Could you keep to the point, please? We're short of time.)", "ประเด็น"},  // พูดให้ประเด็น is not Thai
+    {"5.1", "ข้อเสนอนี้___ ผมรับได้ (This proposal is reasonable. I can accept it.)", "เหตุผล"},  // the noun alone is not "reasonable"
+    {"5.1", "ผมขอ___ประเด็นนี้หน่อยครับ (May I argue against this point?)", "ข้อโต้แย้ง"},  // a verb is needed
+    {"5.2", "ผม___ว่าทำไมเขาไม่มา (I wonder why he didn't come.)", "สงสัยจะ"},  // gloss: wonder, not a guess
+    {"5.2", "___ที่เขาจะย้ายไปเชียงใหม่ เขาพูดถึงบ่อยๆ (It's possible he'll move to Chiang Mai. He often talks about it.)", "ความเป็นไปได้"},  // the noun needs มี
+    {"5.3", "ไม่ยาก___ค่ะ ลองดูก่อน (It's not hard, really. Give it a try first.)", "ไม่หรอก"},  // ไม่ is already written
+    {"5.3", "ไม่ยาก___ค่ะ ลองดูก่อน (It's not hard, really. Give it a try first.)", "ไม่เป็นไรหรอก"},  // not Thai here
+    {"5.3", "ฝนตก___ ไม่ได้เอาร่มมา (Oh no, it's gone and rained, and I didn't bring an umbrella.)", "ซะ"},  // "gone and" needs แล้ว
+    {"5.3", "เขาไม่ฟังใคร___ (He doesn't listen to anyone at all.)", "ไม่เลย"},  // ไม่ is already written
+    {"5.3", "เขาไม่ฟังใคร___ (He doesn't listen to anyone at all.)", "เอาเลย"},  // not Thai here
+    {"5.3", "เขาไม่ฟังใคร___ (He doesn't listen to anyone at all.)", "ดีเลย"},  // not Thai here
+    {"5.3", "เขาไม่ฟังใคร___ (He doesn't listen to anyone at all.)", "เชิญเลย"},  // not Thai here
+    {"5.3", "A: ขอเข้าไปได้ไหมคะ B: ___ค่ะ (May I come in? Please, go right ahead.)", "เลย"},  // เลยค่ะ alone is no reply
+    {"5.3", "A: ไปกินข้าวกันไหม B: ___ หิวพอดี (Shall we go and eat? Great, I'm just getting hungry.)", "เลย"},  // gloss: "Great"
+    {"5.3", "A: ภาษาไทยเก่งมากนะคะ B: ___ครับ ยังต้องเรียนอีกเยอะ (Your Thai is very good. Oh no, not really, I still have a lot to learn.)", "หรอก"},  // หรอก needs ไม่
 };
 
 // Word-order sentences whose hint pins the place of their time or place word.
 // {"2.12", "แม่บ้าน มา ทำความสะอาด ทุก วันจันทร์", "วันจันทร์"},  // hint: "the cleaner" first
 const std::vector<ReviewedItem> kReviewedWordOrders = {
+    // Units 5 and 6.
+    {"5.0", "ผม มองว่า ค่าครองชีพ สูง ขึ้น ทุกปี", "ทุกปี"},  // hint: "every year" last
+    {"5.2", "เขา คงไม่ มา วันนี้", "วันนี้"},  // hint: "today" last
 };
 
 }  // namespace
