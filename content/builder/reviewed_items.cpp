@@ -30,6 +30,17 @@ const std::vector<ReviewedItem> kReviewedFillIns = {
     {"5.3", "A: ขอเข้าไปได้ไหมคะ B: ___ค่ะ (May I come in? Please, go right ahead.)", "เลย"},  // เลยค่ะ alone is no reply
     {"5.3", "A: ไปกินข้าวกันไหม B: ___ หิวพอดี (Shall we go and eat? Great, I'm just getting hungry.)", "เลย"},  // gloss: "Great"
     {"5.3", "A: ภาษาไทยเก่งมากนะคะ B: ___ครับ ยังต้องเรียนอีกเยอะ (Your Thai is very good. Oh no, not really, I still have a lot to learn.)", "หรอก"},  // หรอก needs ไม่
+    {"5.4", "ชีวิตก็___ (That's life.)", "แหละ"},  // the saying is ชีวิตก็อย่างนี้แหละ
+    {"5.4", "เขา___ที่บอกผม (He's the one who told me.)", "อย่างนี้แหละ"},  // not Thai here
+    {"5.4", "ร้านนี้___ที่ผมพูดถึง (This is the very shop I was talking about.)", "อย่างนี้แหละ"},  // not Thai here
+    {"5.5", "ราคาแพงหน่อย แต่___ (It's a bit expensive, but it's worth it.)", "ไม่คุ้ม"},  // gloss: worth it
+    {"5.5", "ถ้าใช้น้อย แพ็กเกจนี้___ค่ะ (If you don't use much, this plan isn't worth it.)", "คุ้ม"},  // gloss: not worth it
+    {"5.5", "ถ้าใช้น้อย แพ็กเกจนี้___ค่ะ (If you don't use much, this plan isn't worth it.)", "คุ้มค่า"},  // gloss: not worth it
+    {"5.5", "ผม___ว่าส่งของทันพรุ่งนี้ครับ (I guarantee we'll deliver by tomorrow.)", "รับรองไม่ผิดหวัง"},  // not Thai here
+    {"5.6", "ขอเชิญท่านประธาน___เปิดงานครับ (I now invite the chairperson to give the opening address.)", "กล่าวเปิด"},  // เปิด is already written
+    {"5.6", "ขอเชิญท่านประธาน___เปิดงานครับ (I now invite the chairperson to give the opening address.)", "กล่าวต้อนรับ"},  // gloss: opening address
+    {"5.6", "กระผมขอ___ทุกท่านในนามของคณะกรรมการ (On behalf of the committee, I would like to welcome you all.)", "กล่าว"},  // กล่าว needs an object
+    {"5.6", "กระผมขอ___ทุกท่านในนามของคณะกรรมการ (On behalf of the committee, I would like to welcome you all.)", "ขอต้อนรับ"},  // ขอ is already written
 };
 
 // Word-order sentences whose hint pins the place of their time or place word.
@@ -38,6 +49,9 @@ const std::vector<ReviewedItem> kReviewedWordOrders = {
     // Units 5 and 6.
     {"5.0", "ผม มองว่า ค่าครองชีพ สูง ขึ้น ทุกปี", "ทุกปี"},  // hint: "every year" last
     {"5.2", "เขา คงไม่ มา วันนี้", "วันนี้"},  // hint: "today" last
+    {"5.4", "ก็ วันนี้ วันหยุด ไง", "วันนี้"},  // hint: ก็ first; the rest is subject and predicate
+    {"5.4", "ก็ วันนี้ วันหยุด ไง", "วันหยุด"},  // the predicate of วันนี้ cannot move
+    {"5.5", "ไป พรุ่งนี้ ไม่ดีกว่าเหรอ คะ", "พรุ่งนี้"},  // hint: ไป first
 };
 
 }  // namespace
