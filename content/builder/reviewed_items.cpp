@@ -41,6 +41,8 @@ const std::vector<ReviewedItem> kReviewedFillIns = {
     {"5.6", "ขอเชิญท่านประธาน___เปิดงานครับ (I now invite the chairperson to give the opening address.)", "กล่าวต้อนรับ"},  // gloss: opening address
     {"5.6", "กระผมขอ___ทุกท่านในนามของคณะกรรมการ (On behalf of the committee, I would like to welcome you all.)", "กล่าว"},  // กล่าว needs an object
     {"5.6", "กระผมขอ___ทุกท่านในนามของคณะกรรมการ (On behalf of the committee, I would like to welcome you all.)", "ขอต้อนรับ"},  // ขอ is already written
+    {"5.9", "___นะคะ ฝันดีค่ะ (Good night, sweet dreams.)", "ราตรี"},  // the greeting is ราตรีสวัสดิ์
+    {"5.9", "วัด___อยู่ริมแม่น้ำเจ้าพระยา (Wat Arun, the Temple of Dawn, stands on the Chao Phraya river.)", "อรุณสวัสดิ์"},  // the temple is วัดอรุณ
 };
 
 // Word-order sentences whose hint pins the place of their time or place word.
@@ -52,6 +54,7 @@ const std::vector<ReviewedItem> kReviewedWordOrders = {
     {"5.4", "ก็ วันนี้ วันหยุด ไง", "วันนี้"},  // hint: ก็ first; the rest is subject and predicate
     {"5.4", "ก็ วันนี้ วันหยุด ไง", "วันหยุด"},  // the predicate of วันนี้ cannot move
     {"5.5", "ไป พรุ่งนี้ ไม่ดีกว่าเหรอ คะ", "พรุ่งนี้"},  // hint: ไป first
+    {"5.7", "เรื่องมีอยู่ว่า เมื่อวาน ฉัน ไป ตลาด", "เมื่อวาน"},  // hint: "yesterday" right after the opener
 };
 
 }  // namespace
