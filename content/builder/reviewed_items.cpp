@@ -43,6 +43,8 @@ const std::vector<ReviewedItem> kReviewedFillIns = {
     {"5.6", "กระผมขอ___ทุกท่านในนามของคณะกรรมการ (On behalf of the committee, I would like to welcome you all.)", "ขอต้อนรับ"},  // ขอ is already written
     {"5.9", "___นะคะ ฝันดีค่ะ (Good night, sweet dreams.)", "ราตรี"},  // the greeting is ราตรีสวัสดิ์
     {"5.9", "วัด___อยู่ริมแม่น้ำเจ้าพระยา (Wat Arun, the Temple of Dawn, stands on the Chao Phraya river.)", "อรุณสวัสดิ์"},  // the temple is วัดอรุณ
+    {"5.11", "พระราชินี___ไปทรงเยี่ยมผู้ป่วย (The Queen went to visit the patients.)", "รับเสด็จ"},  // the Queen does not greet herself
+    {"5.11", "ประชาชนมา___ตลอดสองข้างทาง (People lined both sides of the road to greet the royal procession.)", "เสด็จ"},  // only royalty เสด็จ
 };
 
 // Word-order sentences whose hint pins the place of their time or place word.
@@ -55,6 +57,7 @@ const std::vector<ReviewedItem> kReviewedWordOrders = {
     {"5.4", "ก็ วันนี้ วันหยุด ไง", "วันหยุด"},  // the predicate of วันนี้ cannot move
     {"5.5", "ไป พรุ่งนี้ ไม่ดีกว่าเหรอ คะ", "พรุ่งนี้"},  // hint: ไป first
     {"5.7", "เรื่องมีอยู่ว่า เมื่อวาน ฉัน ไป ตลาด", "เมื่อวาน"},  // hint: "yesterday" right after the opener
+    {"5.12", "ขอ นิมนต์ หลวงพ่อ ไป ฉันเพล ที่ บ้าน ค่ะ", "ที่บ้าน"},  // hint: "at my house" after the meal
 };
 
 }  // namespace
