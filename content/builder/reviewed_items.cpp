@@ -45,6 +45,8 @@ const std::vector<ReviewedItem> kReviewedFillIns = {
     {"5.9", "วัด___อยู่ริมแม่น้ำเจ้าพระยา (Wat Arun, the Temple of Dawn, stands on the Chao Phraya river.)", "อรุณสวัสดิ์"},  // the temple is วัดอรุณ
     {"5.11", "พระราชินี___ไปทรงเยี่ยมผู้ป่วย (The Queen went to visit the patients.)", "รับเสด็จ"},  // the Queen does not greet herself
     {"5.11", "ประชาชนมา___ตลอดสองข้างทาง (People lined both sides of the road to greet the royal procession.)", "เสด็จ"},  // only royalty เสด็จ
+    {"6.0", "เมื่อวานผม___ รอสองชั่วโมง เพื่อนไม่มา (I got stood up yesterday: I waited two hours and my friend never came.)", "เท"},  // เท is the one who ditches
+    {"6.0", "เมื่อวานผม___ รอสองชั่วโมง เพื่อนไม่มา (I got stood up yesterday: I waited two hours and my friend never came.)", "โดน"},  // gloss: stood up
 };
 
 // Word-order sentences whose hint pins the place of their time or place word.
@@ -58,6 +60,8 @@ const std::vector<ReviewedItem> kReviewedWordOrders = {
     {"5.5", "ไป พรุ่งนี้ ไม่ดีกว่าเหรอ คะ", "พรุ่งนี้"},  // hint: ไป first
     {"5.7", "เรื่องมีอยู่ว่า เมื่อวาน ฉัน ไป ตลาด", "เมื่อวาน"},  // hint: "yesterday" right after the opener
     {"5.12", "ขอ นิมนต์ หลวงพ่อ ไป ฉันเพล ที่ บ้าน ค่ะ", "ที่บ้าน"},  // hint: "at my house" after the meal
+    {"6.0", "วันนี้ ขอ ชิลๆ ที่บ้าน", "วันนี้"},  // hint: "today" first
+    {"6.0", "วันนี้ ขอ ชิลๆ ที่บ้าน", "ที่บ้าน"},  // the place follows its verb
 };
 
 }  // namespace
