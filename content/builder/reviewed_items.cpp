@@ -47,6 +47,9 @@ const std::vector<ReviewedItem> kReviewedFillIns = {
     {"5.11", "ประชาชนมา___ตลอดสองข้างทาง (People lined both sides of the road to greet the royal procession.)", "เสด็จ"},  // only royalty เสด็จ
     {"6.0", "เมื่อวานผม___ รอสองชั่วโมง เพื่อนไม่มา (I got stood up yesterday: I waited two hours and my friend never came.)", "เท"},  // เท is the one who ditches
     {"6.0", "เมื่อวานผม___ รอสองชั่วโมง เพื่อนไม่มา (I got stood up yesterday: I waited two hours and my friend never came.)", "โดน"},  // gloss: stood up
+    {"6.1", "___ต้อมมาหรือยัง (Has Tom got here yet? — one old male friend asking about another)", "ไอ้บ้า"},  // a name follows
+    {"6.1", "___ต้อมมาหรือยัง (Has Tom got here yet? — one old male friend asking about another)", "ไอ้หนุ่ม"},  // a name follows
+    {"6.2", "รอ___นะ (Wait just a sec, OK?)", "นึง"},  // "one" alone is not "a sec"
 };
 
 // Word-order sentences whose hint pins the place of their time or place word.
@@ -62,6 +65,7 @@ const std::vector<ReviewedItem> kReviewedWordOrders = {
     {"5.12", "ขอ นิมนต์ หลวงพ่อ ไป ฉันเพล ที่ บ้าน ค่ะ", "ที่บ้าน"},  // hint: "at my house" after the meal
     {"6.0", "วันนี้ ขอ ชิลๆ ที่บ้าน", "วันนี้"},  // hint: "today" first
     {"6.0", "วันนี้ ขอ ชิลๆ ที่บ้าน", "ที่บ้าน"},  // the place follows its verb
+    {"6.2", "เย็นนี้ ว่าง ป่ะ", "เย็นนี้"},  // hint: "this evening" first
 };
 
 }  // namespace
