@@ -50,6 +50,8 @@ const std::vector<ReviewedItem> kReviewedFillIns = {
     {"6.1", "___ต้อมมาหรือยัง (Has Tom got here yet? — one old male friend asking about another)", "ไอ้บ้า"},  // a name follows
     {"6.1", "___ต้อมมาหรือยัง (Has Tom got here yet? — one old male friend asking about another)", "ไอ้หนุ่ม"},  // a name follows
     {"6.2", "รอ___นะ (Wait just a sec, OK?)", "นึง"},  // "one" alone is not "a sec"
+    {"6.3", "ข่อย___เข้าใจ (I don't understand.)", "ซำบายดีบ่"},  // the greeting is not a negative
+    {"6.4", "Thank the vendor at a Chiang Mai market, Northern style: ___", "เจ้า"},  // เจ้า alone is "yes", not thanks
 };
 
 // Word-order sentences whose hint pins the place of their time or place word.
@@ -66,6 +68,7 @@ const std::vector<ReviewedItem> kReviewedWordOrders = {
     {"6.0", "วันนี้ ขอ ชิลๆ ที่บ้าน", "วันนี้"},  // hint: "today" first
     {"6.0", "วันนี้ ขอ ชิลๆ ที่บ้าน", "ที่บ้าน"},  // the place follows its verb
     {"6.2", "เย็นนี้ ว่าง ป่ะ", "เย็นนี้"},  // hint: "this evening" first
+    {"6.4", "พรุ่งนี้ จะ ปิ๊ก บ้าน", "พรุ่งนี้"},  // hint: "tomorrow" first
 };
 
 }  // namespace
