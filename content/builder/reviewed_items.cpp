@@ -52,6 +52,15 @@ const std::vector<ReviewedItem> kReviewedFillIns = {
     {"6.2", "รอ___นะ (Wait just a sec, OK?)", "นึง"},  // "one" alone is not "a sec"
     {"6.3", "ข่อย___เข้าใจ (I don't understand.)", "ซำบายดีบ่"},  // the greeting is not a negative
     {"6.4", "Thank the vendor at a Chiang Mai market, Northern style: ___", "เจ้า"},  // เจ้า alone is "yes", not thanks
+    {"6.5", "___ใต้ได้ไหม (Can you speak Southern Thai?)", "แหลงใต้"},  // ใต้ is already written
+    {"6.6", "หนังเรื่องนี้___มาก หัวเราะทั้งเรื่อง (This film is really funny; I laughed all the way through.)", "ฮาแตก"},  // does not take มาก
+    {"6.6", "หนังเรื่องนี้___มาก หัวเราะทั้งเรื่อง (This film is really funny; I laughed all the way through.)", "ขำๆ"},  // means "not serious"
+    {"6.6", "หนังเรื่องนี้___มาก หัวเราะทั้งเรื่อง (This film is really funny; I laughed all the way through.)", "ขำไม่ออก"},  // the opposite
+    {"6.6", "หนังเรื่องนี้___มาก หัวเราะทั้งเรื่อง (This film is really funny; I laughed all the way through.)", "ตลกร้าย"},  // a noun, and not what the gloss says
+    {"6.6", "เล่าแล้วไม่มีใครหัวเราะ ___อีกแล้ว (I told it and nobody laughed: another joke that fell flat.)", "มุก"},  // gloss: fell flat
+    {"6.6", "พี่คนนี้ชอบ___ตอนกินข้าว (This guy loves cracking jokes over lunch.)", "มุก"},  // gloss: cracking jokes
+    {"6.6", "เพื่อนโทรมาบอกว่าถูกหวย แต่จริงๆ แค่___เล่น (My friend rang to say he'd won the lottery, but he was just pulling my leg.)", "ล้อเล่น"},  // เล่น is already written
+    {"6.6", "เพื่อนโทรมาบอกว่าถูกหวย แต่จริงๆ แค่___เล่น (My friend rang to say he'd won the lottery, but he was just pulling my leg.)", "พูดเล่น"},  // เล่น is already written
 };
 
 // Word-order sentences whose hint pins the place of their time or place word.
