@@ -61,6 +61,7 @@ const std::vector<ReviewedItem> kReviewedFillIns = {
     {"6.6", "พี่คนนี้ชอบ___ตอนกินข้าว (This guy loves cracking jokes over lunch.)", "มุก"},  // gloss: cracking jokes
     {"6.6", "เพื่อนโทรมาบอกว่าถูกหวย แต่จริงๆ แค่___เล่น (My friend rang to say he'd won the lottery, but he was just pulling my leg.)", "ล้อเล่น"},  // เล่น is already written
     {"6.6", "เพื่อนโทรมาบอกว่าถูกหวย แต่จริงๆ แค่___เล่น (My friend rang to say he'd won the lottery, but he was just pulling my leg.)", "พูดเล่น"},  // เล่น is already written
+    {"6.8", "อย่าเชื่อที่เขาพูดมากนัก ___ ไปดูเองดีกว่า (Don't believe everything they say: seeing is believing, so go and look for yourself.)", "เท่า"},  // the blank takes the whole proverb
 };
 
 // Word-order sentences whose hint pins the place of their time or place word.
