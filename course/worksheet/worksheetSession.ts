@@ -28,7 +28,7 @@ export interface WorksheetState {
 export interface WorksheetSession extends Store<WorksheetState> {
   /** Reads the learner's stored submissions and shows them as checked exercises. */
   open(): Promise<void>;
-  /** The screen has gone: answers still on their way are dropped. */
+  /** The screen has gone (until it opens again): answers still on their way are dropped. */
   close(): void;
   setAnswer(position: number, answer: ExerciseAnswer): void;
   check(position: number): Promise<void>;
@@ -68,6 +68,8 @@ export function createWorksheetSession(options: WorksheetSessionOptions): Worksh
     converting: null,
   });
   const state = store.getState;
+  // Each opening counts; an answer is applied only to the latest opening, and not once closed.
+  let openings = 0;
   let closed = false;
   // Saves and clears reach storage in the order the learner made them.
   let writes: Promise<void> = Promise.resolve();
@@ -93,10 +95,13 @@ export function createWorksheetSession(options: WorksheetSessionOptions): Worksh
     subscribe: store.subscribe,
 
     async open() {
+      closed = false;
+      const opening = ++openings;
+      const current = () => !closed && opening === openings;
       if (!storesProgress) return;
       try {
         const stored = await progress.getWorksheetProgress(uid, lesson.id);
-        if (closed) return;
+        if (!current()) return;
         const { answers, submissions } = state();
         const restored = items.map(({ item, lessonPosition: at }) => {
           const submission = at === null ? undefined : stored[String(at)];
@@ -112,7 +117,7 @@ export function createWorksheetSession(options: WorksheetSessionOptions): Worksh
         });
       } catch (error) {
         log.warn('Failed to load worksheet progress:', error);
-        if (!closed) store.update({ loading: false });
+        if (current()) store.update({ loading: false });
       }
     },
 
