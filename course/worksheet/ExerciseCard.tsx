@@ -1,4 +1,4 @@
-import { useId, type ReactNode } from 'react';
+import { useEffect, useId, useRef, type ReactNode } from 'react';
 import { useStrings } from '../../base/i18n/strings';
 import { Icon } from '../../base/ui/Icon';
 import type { WorksheetSubmission } from '../../learner';
@@ -21,8 +21,26 @@ export function ExerciseCard({ prompt, review, submission, onCheck, onTryAgain, 
   const right = submission?.results.filter(Boolean).length ?? 0;
   const total = submission?.results.length ?? 0;
   const allRight = submission !== null && right === total;
+  const card = useRef<HTMLElement>(null);
+  const tally = useRef<HTMLParagraphElement>(null);
+  const wasChecked = useRef(submission !== null);
+
+  // Checking locks the parts: focus that was on one of them (or fell to the page) goes to the result.
+  useEffect(() => {
+    const justChecked = submission !== null && !wasChecked.current;
+    wasChecked.current = submission !== null;
+    const active = document.activeElement;
+    if (!justChecked || !card.current) return;
+    if (active === document.body || (card.current.contains(active) && !(active as HTMLElement).matches('footer button'))) tally.current?.focus();
+  }, [submission]);
+
   return (
-    <section className={review ? `${styles.card} ${styles.review}` : styles.card} aria-labelledby={headingId} data-exercise={submission ? 'checked' : 'open'}>
+    <section
+      ref={card}
+      className={review ? `${styles.card} ${styles.review}` : styles.card}
+      aria-labelledby={headingId}
+      data-exercise={submission ? 'checked' : 'open'}
+    >
       {review && (
         <p className={styles.banner}>
           <Icon name="history" />
@@ -35,7 +53,7 @@ export function ExerciseCard({ prompt, review, submission, onCheck, onTryAgain, 
       {children}
       <footer className={styles.footer}>
         {submission && (
-          <p className={allRight ? `${styles.tally} ${styles.allRight}` : styles.tally} data-tally>
+          <p ref={tally} tabIndex={-1} className={allRight ? `${styles.tally} ${styles.allRight}` : styles.tally} data-tally>
             <Icon name={allRight ? 'check_circle' : 'cancel'} />
             {t('worksheetValueValueValue', { totalcorrect: right, totalquestions: total, score: total === 0 ? 0 : Math.round((right / total) * 100) })}
           </p>

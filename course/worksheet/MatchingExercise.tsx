@@ -1,4 +1,4 @@
-import { useLayoutEffect, useRef, useState } from 'react';
+import { useEffect, useLayoutEffect, useRef, useState } from 'react';
 import { ARROW_ITEM, moveFocusWithArrows, rovingTabIndex } from '../../base/ui/arrowFocus';
 import { Icon } from '../../base/ui/Icon';
 import type { WorksheetSubmission } from '../../learner';
@@ -44,6 +44,9 @@ export function MatchingExercise({ item, answer, submission, display, onAnswer }
   const checked = submission !== null;
   const rowOf = (pair: number) => order.indexOf(pair);
 
+  // Checking, and trying again, start without a prompt picked.
+  useEffect(() => setSelected(null), [checked]);
+
   useLayoutEffect(() => {
     const container = board.current;
     if (!container) return;
@@ -88,6 +91,11 @@ export function MatchingExercise({ item, answer, submission, display, onAnswer }
 
   const entryClass = display.thaiScript ? `${styles.entry} thai` : styles.entry;
   const leftState = (left: number) => (checked ? (submission.results[left] ? 'correct' : 'wrong') : selected === left ? 'selected' : answer[left] !== undefined ? 'linked' : 'open');
+  const rightState = (right: number) => {
+    const from = Object.keys(answer).find((left) => answer[Number(left)] === right);
+    if (from === undefined) return 'open';
+    return checked ? leftState(Number(from)) : 'linked';
+  };
 
   return (
     <div ref={board} className={styles.board}>
@@ -106,6 +114,7 @@ export function MatchingExercise({ item, answer, submission, display, onAnswer }
                 type="button"
                 className={entryClass}
                 data-side="left"
+                data-pair={left}
                 data-state={leftState(left)}
                 aria-pressed={selected === left}
                 tabIndex={rovingTabIndex(left, selected)}
@@ -132,7 +141,8 @@ export function MatchingExercise({ item, answer, submission, display, onAnswer }
               type="button"
               className={entryClass}
               data-side="right"
-              data-state={Object.values(answer).includes(right) ? 'linked' : 'open'}
+              data-pair={right}
+              data-state={rightState(right)}
               tabIndex={row === 0 ? 0 : -1}
               disabled={checked}
               onClick={() => pickRight(right)}

@@ -69,7 +69,7 @@ export function WorksheetSection({ lesson }: { lesson: Lesson }) {
           {summary && <ScoreSummaryPanel summary={summary} />}
           {state.items.map(({ item, lessonPosition }, position) => (
             <WorksheetItemView
-              key={`${position}:${state.attempts[position]}`}
+              key={position}
               item={item}
               review={lessonPosition === null}
               answer={state.answers[position] ?? null}

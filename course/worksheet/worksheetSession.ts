@@ -19,8 +19,6 @@ export interface WorksheetState {
   answers: readonly (ExerciseAnswer | null)[];
   /** Per shown item, once checked (which locks it). */
   submissions: readonly (WorksheetSubmission | null)[];
-  /** Per shown item, raised by each try again, so that the exercise starts over. */
-  attempts: readonly number[];
   /** The blank whose text is being converted to Thai script. */
   converting: { position: number; sentence: number } | null;
 }
@@ -64,7 +62,6 @@ export function createWorksheetSession(options: WorksheetSessionOptions): Worksh
     items,
     answers: items.map(({ item }) => (isExercise(item) ? startAnswer(item, random) : null)),
     submissions: items.map(() => null),
-    attempts: items.map(() => 0),
     converting: null,
   });
   const state = store.getState;
@@ -144,11 +141,9 @@ export function createWorksheetSession(options: WorksheetSessionOptions): Worksh
     async tryAgain(position) {
       const { item } = items[position] ?? {};
       if (!item || !isExercise(item) || !state().submissions[position]) return;
-      const { answers, submissions, attempts } = state();
       store.update({
-        answers: replaced(answers, position, startAnswer(item, random)),
-        submissions: replaced(submissions, position, null),
-        attempts: replaced(attempts, position, attempts[position]! + 1),
+        answers: replaced(state().answers, position, startAnswer(item, random)),
+        submissions: replaced(state().submissions, position, null),
       });
       const at = lessonPosition(position);
       if (at !== null) await queueWrite(() => progress.clearWorksheetProgress(uid, lesson.id, at), 'Failed to clear worksheet progress:');
