@@ -31,6 +31,15 @@ export const WORKSHEET_PROGRESS = serviceKey<WorksheetProgressService>('workshee
 export const MISSING_LEARNER_LOG = '[Firestore] User document does not exist';
 
 export function createWorksheetProgressService(openStore: () => Promise<DocumentStore>): WorksheetProgressService {
+  // Writes reach the store in the order they were made, and a read waits for those before it,
+  // so a worksheet reopened at once shows what was just checked.
+  let writes: Promise<unknown> = Promise.resolve();
+  function inOrder(write: () => Promise<void>): Promise<void> {
+    const done = writes.then(write, write);
+    writes = done.catch(() => undefined);
+    return done;
+  }
+
   /** Writes one entry; `reportMissing` logs a missing learner, which otherwise makes the write a no-op. */
   async function writeEntry(uid: string, lessonId: string, position: number, value: unknown, reportMissing: boolean, offlineFailure: string) {
     const store = await openStore();
@@ -53,18 +62,20 @@ export function createWorksheetProgressService(openStore: () => Promise<Document
   return {
     async getWorksheetProgress(uid, lessonId) {
       if (!uid || !lessonId) return {};
+      await writes;
       const snapshot = await readDoc(await openStore(), learnerRef(uid));
       return snapshot.exists() ? (worksheetProgress(snapshot.data()!)[lessonId] ?? {}) : {};
     },
 
     async saveWorksheetProgress(uid, lessonId, position, submission) {
       if (!uid || !lessonId) return;
-      await writeEntry(uid, lessonId, position, { type: submission.type, results: [...submission.results] }, true, 'Failed to save worksheet progress:');
+      const entry = { type: submission.type, results: [...submission.results] };
+      await inOrder(() => writeEntry(uid, lessonId, position, entry, true, 'Failed to save worksheet progress:'));
     },
 
     async clearWorksheetProgress(uid, lessonId, position) {
       if (!uid || !lessonId) return;
-      await writeEntry(uid, lessonId, position, deleteField(), false, 'Failed to clear worksheet progress:');
+      await inOrder(() => writeEntry(uid, lessonId, position, deleteField(), false, 'Failed to clear worksheet progress:'));
     },
   };
 }

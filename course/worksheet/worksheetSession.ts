@@ -68,14 +68,9 @@ export function createWorksheetSession(options: WorksheetSessionOptions): Worksh
   // Each opening counts; an answer is applied only to the latest opening, and not once closed.
   let openings = 0;
   let closed = false;
-  // Saves and clears reach storage in the order the learner made them.
-  let writes: Promise<void> = Promise.resolve();
 
   const lessonPosition = (position: number) => (storesProgress ? (items[position]?.lessonPosition ?? null) : null);
-  const queueWrite = (write: () => Promise<void>, failure: string) => {
-    writes = writes.then(write).catch((error: unknown) => log.warn(failure, error));
-    return writes;
-  };
+  const logFailure = (failure: string) => (error: unknown) => log.warn(failure, error);
 
   async function award(right: number): Promise<void> {
     if (uid === null || right === 0) return;
@@ -134,7 +129,7 @@ export function createWorksheetSession(options: WorksheetSessionOptions): Worksh
       const submission = gradeAnswer(item, answer);
       store.update({ submissions: replaced(state().submissions, position, submission) });
       const at = lessonPosition(position);
-      const saved = at === null ? undefined : queueWrite(() => progress.saveWorksheetProgress(uid, lesson.id, at, submission), 'Failed to save worksheet progress:');
+      const saved = at === null ? undefined : progress.saveWorksheetProgress(uid, lesson.id, at, submission).catch(logFailure('Failed to save worksheet progress:'));
       await Promise.all([saved, award(submission.results.filter(Boolean).length)]);
     },
 
@@ -146,7 +141,7 @@ export function createWorksheetSession(options: WorksheetSessionOptions): Worksh
         submissions: replaced(state().submissions, position, null),
       });
       const at = lessonPosition(position);
-      if (at !== null) await queueWrite(() => progress.clearWorksheetProgress(uid, lesson.id, at), 'Failed to clear worksheet progress:');
+      if (at !== null) await progress.clearWorksheetProgress(uid, lesson.id, at).catch(logFailure('Failed to clear worksheet progress:'));
     },
 
     async convert(position, sentence) {
