@@ -10,3 +10,4 @@ export { THAI_ROMANIZER, withRomanizedRuns, type ThaiRomanizer } from './romaniz
 export { hasThai, thaiRuns } from './thaiText';
 export { useDefaultDisplayMode, useDisplayModeChoice, type DisplayModeChoice } from './useThaiDisplay';
 export { DisplayModeSelector } from './DisplayModeSelector';
+export { ChineseDisplayDialog } from './ChineseDisplayDialog';
