@@ -51,7 +51,7 @@ export interface CatalogServiceOptions {
 }
 
 /** The edition whose worksheet phonetics are the reference copy. */
-export const PHONETICS_REFERENCE_LOCALE = 'zh-TW';
+const PHONETICS_REFERENCE_LOCALE = 'zh-TW';
 
 const messageOf = (error: unknown) => (error instanceof Error ? error.message : String(error));
 

@@ -1,6 +1,7 @@
 // Typing help for fill-in blanks: the vocabulary of this lesson and every lesson in memory,
 // found by Thai (tone marks optional) or by romanization (marks and fine vowel distinctions
 // optional), best matches first.
+import { hasThai } from '../../vocabulary/thaiDisplay';
 import type { VocabularyItem } from '../lesson';
 import { relaxRomanKey, romanKey, thaiKey } from './textKeys';
 
@@ -21,8 +22,6 @@ const PREFIX = 1;
 const RELAXED_EXACT = 2;
 const RELAXED_PREFIX = 3;
 const NO_MATCH = 4;
-
-const THAI = /[\u0E00-\u0E7F]/;
 
 /** The keys a learner's spelling might produce: ə/ɤ as "e" or "er", ɔ as "aw" or left alone. */
 function aliasesOf(phonetic: string): string[] {
@@ -66,7 +65,7 @@ function score(entry: SuggestionEntry, typed: string, isThai: boolean, key: stri
 export function suggestVocabulary(index: readonly SuggestionEntry[], text: string): VocabularyItem[] {
   const typed = text.trim();
   if (typed === '') return [];
-  const isThai = THAI.test(typed);
+  const isThai = hasThai(typed);
   const key = isThai ? thaiKey(typed) : romanKey(typed);
   if (key === '') return [];
   const relaxed = relaxRomanKey(key);

@@ -94,7 +94,7 @@ describe('the worksheet of lesson 1.3', () => {
     }
     await tabTo('ex0:check');
     await press(KEY.enter);
-    await app().waitForScript('return !!document.querySelector("[role=status] + *, [role=status]")');
+    await app().waitForScript('return document.querySelectorAll("[data-exercise=checked]").length === 1');
 
     // Multiple choice: Enter picks the focused option; the arrows move between a question's options.
     await tabTo('ex1:radio');
@@ -107,6 +107,7 @@ describe('the worksheet of lesson 1.3', () => {
     await press(KEY.down + KEY.down + KEY.enter);
     await tabTo('ex1:check');
     await press(KEY.enter);
+    await app().waitForScript('return document.querySelectorAll("[data-exercise=checked]").length === 2');
 
     // Fill in: the suggestion list's first word is picked with Enter; Enter again checks the exercise.
     await tabTo('ex2:combobox');

@@ -7,7 +7,7 @@ export { CHINESE_DISPLAY_MODES, getChineseDisplayMode, isZhuyinMode, pickChinese
 export { getSplitWords, setSplitWords } from './splitWords';
 export { countPhraseWords, countThaiWords, type WordBreaker } from './wordCount';
 export { THAI_ROMANIZER, withRomanizedRuns, type ThaiRomanizer } from './romanizer';
-export { hasThai, thaiRuns } from './thaiText';
+export { hasThai } from './thaiText';
 export { useDefaultDisplayMode, useDisplayModeChoice, type DisplayModeChoice } from './useThaiDisplay';
 export { DisplayModeSelector } from './DisplayModeSelector';
 export { ChineseDisplayDialog } from './ChineseDisplayDialog';
