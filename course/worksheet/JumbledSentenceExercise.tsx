@@ -124,7 +124,7 @@ export function JumbledSentenceExercise({ item, answer, submission, display, onA
               onDragOver={allowDrop}
               onDrop={(event) => drop(event, index, 'bank', null)}
             >
-              {state.bank.length > 0 ? tokens(index, 'bank', state) : <span className={styles.empty}>{t('tapToRemove')}</span>}
+              {state.bank.length > 0 ? tokens(index, 'bank', state) : !checked && <span className={styles.empty}>{t('tapToRemove')}</span>}
             </div>
             <div className={styles.label}>{t('yourSentence')}</div>
             <div
@@ -137,7 +137,7 @@ export function JumbledSentenceExercise({ item, answer, submission, display, onA
               onDragOver={allowDrop}
               onDrop={(event) => drop(event, index, 'line', null)}
             >
-              {state.placed.length > 0 ? tokens(index, 'line', state) : <span className={styles.empty}>{t('tapToBuild')}</span>}
+              {state.placed.length > 0 ? tokens(index, 'line', state) : !checked && <span className={styles.empty}>{t('tapToBuild')}</span>}
               {result !== undefined && <Icon name={result ? 'check' : 'close'} className={styles.icon} />}
             </div>
             {result === false && <ExpectedAnswer answer={sentence.correctOrder.map(display.show).join(' ')} />}

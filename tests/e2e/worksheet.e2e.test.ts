@@ -149,6 +149,9 @@ describe('the worksheet of lesson 1.3', () => {
     expect(await app().execute<string>('return document.querySelector("[data-score]").textContent')).toContain('You scored 9 out of 19 (47%)');
     expect(await app().execute<number>('return document.querySelectorAll("[data-expected]").length')).toBe(2 + 2 + 3 + 3);
     await app().waitForScript('return document.querySelector("[role=status] span")?.textContent === "+1"');
+    // As checked: the learner's own links, the wrong ones too.
+    await app().execute('document.querySelectorAll("[data-exercise]")[0].scrollIntoView({ block: "start" })');
+    await capture('worksheet-checked-dark');
 
     // One point per right part, on top of the ten an account starts with.
     const learner = await app().run<{ totalPoints: number; worksheetProgress: Record<string, Record<string, { results: boolean[] }>> }>(
