@@ -157,11 +157,10 @@ export function createWorksheetSession(options: WorksheetSessionOptions): Worksh
       } catch (error) {
         log.warn('Conversion failed', error);
       }
-      if (closed) return;
       store.update({ converting: null });
       const current = state().answers[position];
-      // A reply for text the learner has changed since, or for a checked exercise, is dropped.
-      if (thai === '' || state().submissions[position] || !Array.isArray(current) || current[sentence] !== text) return;
+      // A reply for text the learner has changed since, for a checked exercise or a closed screen, is dropped.
+      if (closed || thai === '' || state().submissions[position] || !Array.isArray(current) || current[sentence] !== text) return;
       store.update({ answers: replaced(state().answers, position, replaced(current as string[], sentence, thai)) });
     },
   };
