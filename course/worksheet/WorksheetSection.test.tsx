@@ -197,6 +197,13 @@ describe('the worksheet section', () => {
     expect(exercises()[1]!.querySelector('[role=radio]')?.textContent).toContain('kháo bpen ใคร');
   });
 
+  it('annotates with the reference edition\'s worksheet phonetics when the lesson has none', async () => {
+    const reference = { id: '1.3', title: 'Lesson 1.3', vocabulary: [], worksheet: [], worksheetPhonetics: { เขาเป็นใคร: { romanization: 'kháo bpen khrai', zhuyin: 'ㄎㄠˊ ㄅㄣ ㄎㄞ', hanzi: '考本開' } } };
+    await open(worksheetLesson('1.3', [MULTIPLE_CHOICE]), { course: [reference] });
+    click($('[data-display-mode=romanization]')!);
+    await vi.waitFor(() => expect(exercises()[0]!.querySelector('[role=radio]')?.textContent).toContain('kháo bpen khrai'));
+  });
+
   it('starts a beginning reader in romanization', async () => {
     await open(worksheetLesson('2.4', [MULTIPLE_CHOICE]), { profile: { readingLevel: 'beginner' } });
     expect($('[data-display-mode][aria-checked=true]')?.dataset.displayMode).toBe('romanization');
