@@ -12,12 +12,13 @@ import { createShellService, SHELL } from '../base/shell/shellState';
 import { offerDownload } from '../base/ui/offerDownload';
 import { CLOUD, createCloudOpener } from '../cloud';
 import { checkStreakOnSignIn, createPointsService, createPointsState, createPointsToasts, POINTS, POINTS_STATE, POINTS_TOASTS } from '../community/points';
-import { CONTENT, createPageContent } from '../content';
+import { CONTENT, CONTENT_MANIFEST, createPageContent } from '../content';
 import { createPageCatalog } from '../course/catalog';
 import { CATALOG } from '../course/catalogService';
 import { CUSTOM_LESSONS } from '../course/lessonRoute';
 import { browserDeviceInfo, createProfilePhotoService, createUserProfileService, PROFILE_PHOTOS, PROFILES, SESSION } from '../learner';
 import { AUDIO, createAudioServices } from '../practice/audio';
+import { createDictionary, DICTIONARY } from '../vocabulary/dictionary';
 import { createAccentUnlock } from './appearance/accentUnlock';
 import { ACCENT_UNLOCK, APPEARANCE } from './appearance/appearance';
 import { createAppearanceService } from './appearance/appearanceService';
@@ -76,6 +77,7 @@ export function createAppServices(win: Window): AppServices {
 
   const audio = provide(AUDIO, createAudioServices({ settings, cloud, model }));
   provide(CATALOG, createPageCatalog(language, content));
+  provide(DICTIONARY, createDictionary({ content, manifest: CONTENT_MANIFEST, loadAsset: content.loadAsset }));
   // Personal lessons come with the personal word store; until then a learner has none.
   provide(CUSTOM_LESSONS, null);
   const pointsState = provide(POINTS_STATE, createPointsState(documents));
