@@ -1,13 +1,13 @@
 // The dictionary over the files the content builder wrote (build/content): the real search rows,
 // built into the search database by the real content engine on SQLite WASM, and the real buckets.
+// The same content also serves the English course database.
 import { readFileSync } from 'node:fs';
-import { basename } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { basename, join, resolve } from 'node:path';
 import { CONTENT_MANIFEST, type ContentAsset } from '../../../content';
 import { memoryContent, type MemoryContent } from '../../../content/testing/memoryContent';
 import { createDictionary, type Dictionary } from '../dictionaryService';
 
-const BUILT = fileURLToPath(new URL('../../../build/content/', import.meta.url));
+const BUILT = resolve(__dirname, '../../../build/content');
 
 export interface BuiltDictionary {
   dictionary: Dictionary;
@@ -18,11 +18,12 @@ export interface BuiltDictionary {
 
 export function builtDictionary(): BuiltDictionary {
   const assets = [
+    CONTENT_MANIFEST.curriculum.en,
     ...Object.values(CONTENT_MANIFEST.dictionarySearch),
     ...Object.values(CONTENT_MANIFEST.dictionaryDetails).flatMap((buckets) => Object.values(buckets ?? {})),
   ];
   if (assets.length === 0) throw new Error('The build has no dictionary: run make first');
-  const files = new Map(assets.map((asset) => [asset.name, new Uint8Array(readFileSync(BUILT + basename(asset.url)))]));
+  const files = new Map(assets.map((asset) => [asset.name, new Uint8Array(readFileSync(join(BUILT, basename(asset.url))))]));
   const content = memoryContent(CONTENT_MANIFEST, files);
   const bucketLoads: string[] = [];
   const loadAsset = async (asset: ContentAsset) => {
