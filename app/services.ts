@@ -19,10 +19,12 @@ import { CUSTOM_LESSONS } from '../course/lessonRoute';
 import { browserDeviceInfo, createProfilePhotoService, createUserProfileService, PROFILE_PHOTOS, PROFILES, SESSION } from '../learner';
 import { AUDIO, createAudioServices } from '../practice/audio';
 import { createDictionary, DICTIONARY } from '../vocabulary/dictionary';
+import { createSearchService, GLOBAL_SEARCH } from '../vocabulary/search';
 import { createAccentUnlock } from './appearance/accentUnlock';
 import { ACCENT_UNLOCK, APPEARANCE } from './appearance/appearance';
 import { createAppearanceService } from './appearance/appearanceService';
 import { createOverlays, OVERLAYS } from './frame/overlays';
+import { searchSettingActions } from './frame/searchSettings';
 import { createProfileAssistant, PROFILE_ASSISTANT } from './profile/profileAssistant';
 import { pageBrowserSignIn } from './session/desktopSignIn';
 import { createProfileCache } from './session/profileCache';
@@ -73,11 +75,12 @@ export function createAppServices(win: Window): AppServices {
 
   provide(APPEARANCE, createAppearanceService({ settings, systemQuery: win.matchMedia('(prefers-color-scheme: dark)') }));
   const language = provide(LANGUAGE, createLanguageService({ settings }));
-  provide(OVERLAYS, createOverlays());
+  const overlays = provide(OVERLAYS, createOverlays());
 
   const audio = provide(AUDIO, createAudioServices({ settings, cloud, model }));
-  provide(CATALOG, createPageCatalog(language, content));
-  provide(DICTIONARY, createDictionary({ content, manifest: CONTENT_MANIFEST, loadAsset: content.loadAsset }));
+  const catalog = provide(CATALOG, createPageCatalog(language, content));
+  const dictionary = provide(DICTIONARY, createDictionary({ content, manifest: CONTENT_MANIFEST, loadAsset: content.loadAsset }));
+  provide(GLOBAL_SEARCH, createSearchService({ catalog, language, dictionary, settings: searchSettingActions(overlays, session) }));
   // Personal lessons come with the personal word store; until then a learner has none.
   provide(CUSTOM_LESSONS, null);
   const pointsState = provide(POINTS_STATE, createPointsState(documents));

@@ -109,3 +109,6 @@ const STRINGS: Readonly<Record<string, DictionaryStrings>> = {
 export function dictionaryStrings(locale: string): DictionaryStrings {
   return Object.hasOwn(STRINGS, locale) ? STRINGS[locale]! : ENGLISH;
 }
+
+/** The licence the footer names; the same in every language. */
+export const DICTIONARY_LICENSE = 'CC BY-SA 4.0';

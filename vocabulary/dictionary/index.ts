@@ -3,4 +3,5 @@ export { createDictionary, DICTIONARY, type Dictionary } from './dictionaryServi
 export type { DictionaryEntry, DictionarySearchHit, DictionarySense, ThaiContext, WordInContext } from './entryTypes';
 export type { RomanizedWord, ThaiRomanization } from './romanizeThai';
 export { dictionaryStrings, type DictionaryStrings } from './dictionaryStrings';
+export { DictionaryEntryView } from './DictionaryEntryView';
 export { segmentThaiWords, thaiContextWindow } from './thaiSegments';
