@@ -1,3 +1,4 @@
+import type { ReactNode } from 'react';
 import { BUILD_CONFIG } from '../../base/config/buildConfig';
 import { useLanguage, useStrings } from '../../base/i18n/strings';
 import { useService } from '../../base/services/ServicesProvider';
@@ -64,8 +65,8 @@ function EntrySection({ entry, headlineRomanization }: { entry: DictionaryEntry;
   );
 }
 
-/** A headword's entries from the Orvana Dictionary, as a dictionary page shows them. */
-export function DictionaryEntryView({ thai, locale }: { thai: string; locale: string }) {
+/** A headword's entries from the Orvana Dictionary, as a dictionary page shows them; `children` go under the headword. */
+export function DictionaryEntryView({ thai, locale, children }: { thai: string; locale: string; children?: ReactNode }) {
   const { t } = useStrings();
   const { selectedLanguage } = useLanguage();
   const dictionary = useService(DICTIONARY);
@@ -83,6 +84,7 @@ export function DictionaryEntryView({ thai, locale }: { thai: string; locale: st
         </p>
         {romanization !== '' && <p className={styles.romanization}>{romanization}</p>}
       </header>
+      {children}
       {otherEdition && <p className={styles.note}>{texts.englishEdition}</p>}
       {state.status === 'loading' && (
         <p className={styles.status} role="status">

@@ -34,20 +34,19 @@ function OpenLesson({ lessonId, word, onOpened }: { lessonId: string; word?: str
   );
 }
 
+/** A course word: what the lesson teaches and the way to it, above the word's dictionary entries. */
 function LessonWordPreview({ hit, lessonId, onOpened }: { hit: SearchHit; lessonId: string; onOpened: () => void }) {
-  const { t } = useStrings();
+  const { t, languageCode: interfaceLanguage } = useStrings();
   const { lesson, languageCode } = useCatalogLesson(lessonId);
   const title = lesson ? localizedText(lesson.title, languageCode) : '';
   return (
-    <div className={styles.preview}>
-      <p className={`thai ${styles.previewWord}`} lang="th">
-        {hit.title}
-      </p>
-      {hit.romanization && <p className={styles.previewRomanization}>{hit.romanization}</p>}
-      {hit.meaning && <p className={styles.previewMeaning}>{hit.meaning}</p>}
-      <p className={styles.previewLine}>{[t('globalsearchLessonValue', { lessonid: lessonId }), title].filter(Boolean).join(' · ')}</p>
-      <OpenLesson lessonId={lessonId} word={hit.title} onOpened={onOpened} />
-    </div>
+    <DictionaryEntryView thai={hit.title} locale={interfaceLanguage}>
+      <div className={styles.preview}>
+        {hit.meaning && <p className={styles.previewMeaning}>{hit.meaning}</p>}
+        <p className={styles.previewLine}>{[t('globalsearchLessonValue', { lessonid: lessonId }), title].filter(Boolean).join(' · ')}</p>
+        <OpenLesson lessonId={lessonId} word={hit.title} onOpened={onOpened} />
+      </div>
+    </DictionaryEntryView>
   );
 }
 

@@ -61,7 +61,7 @@ export function SearchResults({ box, listId }: { box: SearchBox; listId: string 
   if (!results) return null;
   const { grouped, pending, lateFailed } = results;
   return (
-    <div id={listId} role="listbox" aria-label={t('globalsearchResults')} className={styles.results}>
+    <div id={listId} role="listbox" aria-label={t('globalsearchResults')} aria-busy={pending} className={styles.results}>
       {grouped.top ? (
         <section role="group" aria-label={t('globalsearchTopResult')} className={styles.group}>
           <h3 className={styles.groupLabel}>{t('globalsearchTopResult')}</h3>
