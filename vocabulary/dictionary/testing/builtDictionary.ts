@@ -7,8 +7,6 @@ import { CONTENT_MANIFEST, type ContentAsset } from '../../../content';
 import { memoryContent, type MemoryContent } from '../../../content/testing/memoryContent';
 import { createDictionary, type Dictionary } from '../dictionaryService';
 
-const BUILT = resolve(__dirname, '../../../build/content');
-
 export interface BuiltDictionary {
   dictionary: Dictionary;
   content: MemoryContent;
@@ -16,14 +14,15 @@ export interface BuiltDictionary {
   bucketLoads: string[];
 }
 
-export function builtDictionary(): BuiltDictionary {
+/** `built` is where the builder wrote the files; benchmarks, which run outside the test runner, name it. */
+export function builtDictionary(built = resolve(__dirname, '../../../build/content')): BuiltDictionary {
   const assets = [
     CONTENT_MANIFEST.curriculum.en,
     ...Object.values(CONTENT_MANIFEST.dictionarySearch),
     ...Object.values(CONTENT_MANIFEST.dictionaryDetails).flatMap((buckets) => Object.values(buckets ?? {})),
   ];
   if (assets.length === 0) throw new Error('The build has no dictionary: run make first');
-  const files = new Map(assets.map((asset) => [asset.name, new Uint8Array(readFileSync(join(BUILT, basename(asset.url))))]));
+  const files = new Map(assets.map((asset) => [asset.name, new Uint8Array(readFileSync(join(built, basename(asset.url))))]));
   const content = memoryContent(CONTENT_MANIFEST, files);
   const bucketLoads: string[] = [];
   const loadAsset = async (asset: ContentAsset) => {
