@@ -129,10 +129,13 @@ describe('GlobalSearchBox on a wide window', () => {
 });
 
 describe('GlobalSearchBox on a narrow window', () => {
-  afterEach(() => act(() => window.happyDOM!.setViewport({ width: 1024 })));
+  /** The test window's width, through happy-dom's own control of it. */
+  const setWidth = (width: number) =>
+    act(() => (window as unknown as { happyDOM: { setViewport(viewport: { width: number }): void } }).happyDOM.setViewport({ width }));
+  afterEach(() => setWidth(1024));
 
   it('opens a full-window overlay whose field takes the focus, and closing forgets the query', async () => {
-    act(() => window.happyDOM!.setViewport({ width: 500 }));
+    setWidth(500);
     render();
     expect($('input')).toBeNull();
     click($('button[aria-label=Search]')!);
