@@ -80,7 +80,7 @@ export function createAppServices(win: Window): AppServices {
   const audio = provide(AUDIO, createAudioServices({ settings, cloud, model }));
   const catalog = provide(CATALOG, createPageCatalog(language, content));
   const dictionary = provide(DICTIONARY, createDictionary({ content, manifest: CONTENT_MANIFEST, loadAsset: content.loadAsset }));
-  provide(GLOBAL_SEARCH, createSearchService({ catalog, language, dictionary, settings: searchSettingActions(overlays, session) }));
+  const search = provide(GLOBAL_SEARCH, createSearchService({ catalog, language, dictionary, settings: searchSettingActions(overlays, session) }));
   // Personal lessons come with the personal word store; until then a learner has none.
   provide(CUSTOM_LESSONS, null);
   const pointsState = provide(POINTS_STATE, createPointsState(documents));
@@ -89,5 +89,5 @@ export function createAppServices(win: Window): AppServices {
   provide(ACCENT_UNLOCK, createAccentUnlock(documents));
   provide(PROFILE_ASSISTANT, createProfileAssistant(model));
 
-  return { services: registry, learnerScoped: [pointsState] };
+  return { services: registry, learnerScoped: [pointsState, search] };
 }

@@ -104,7 +104,10 @@ describe('global search', () => {
     expect(late.calls).toHaveLength(1);
   });
 
-  it('forgets the query and a pending request when cleared', async () => {
+  it('forgets the query and a pending request when cleared, and when the learner leaves', async () => {
+    search.setQuery('kh');
+    search.stopLearner();
+    expect(search.getState().raw).toBe('');
     search.setQuery('khaao');
     search.clear();
     await vi.advanceTimersByTimeAsync(LATE_DELAY_MS);

@@ -1,5 +1,6 @@
 // The search as the learner types: sources in memory answer at once; the late source is asked
 // once the query has stood still for a moment, and only its answer for the current query counts.
+import type { LearnerScoped } from '../../base/services/learnerLifecycle';
 import { serviceKey } from '../../base/services/registry';
 import { createStore, type Store } from '../../base/services/store';
 import { bestPerKey, groupSearchHits, mergeSearchHits, sortHits, type GroupedHits, type SearchHit } from './searchHits';
@@ -31,7 +32,8 @@ export interface SearchResults {
   lateFailed: boolean;
 }
 
-export interface GlobalSearch extends Store<GlobalSearchState> {
+/** Learner-scoped: what one learner typed is gone when they leave. */
+export interface GlobalSearch extends Store<GlobalSearchState>, LearnerScoped {
   /** Loads what the sources search; the results follow when it arrives. */
   activate(): void;
   setQuery(raw: string): void;
@@ -89,7 +91,7 @@ export function createGlobalSearch({ sources, late, settings, log = console }: G
     }, LATE_DELAY_MS);
   }
 
-  return {
+  const search: GlobalSearch = {
     getState: store.getState,
     subscribe: store.subscribe,
 
@@ -114,10 +116,17 @@ export function createGlobalSearch({ sources, late, settings, log = console }: G
       store.update({ raw: '', query: null, local: [], late: null });
     },
 
+    startLearner() {},
+
+    stopLearner() {
+      search.clear();
+    },
+
     openSetting(id) {
       const action = settings[id as SettingId];
       action?.();
       return action !== undefined;
     },
   };
+  return search;
 }
