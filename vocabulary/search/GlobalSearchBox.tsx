@@ -107,6 +107,16 @@ function SearchField({
   );
 }
 
+/** The preview of the hit the learner opened; closing it returns to the field. */
+function OpenedHit({ box, input, onOpened }: { box: SearchBox; input: RefObject<HTMLInputElement | null>; onOpened: () => void }) {
+  if (!box.preview) return null;
+  const close = () => {
+    box.closePreview();
+    input.current?.focus();
+  };
+  return <SearchPreview hit={box.preview} terms={box.terms} onClose={close} onOpened={onOpened} />;
+}
+
 /** Wide windows: a field whose results drop down under it while it is in use. */
 function WideSearch() {
   const { t } = useStrings();
@@ -147,21 +157,15 @@ function WideSearch() {
           <SearchResults box={box} listId={listId} />
         </div>
       )}
-      {box.preview && (
-        <SearchPreview
-          hit={box.preview}
-          terms={box.terms}
-          onClose={() => {
-            box.closePreview();
-            input.current?.focus();
-          }}
-          onOpened={() => {
-            box.closePreview();
-            box.clear();
-            setOpen(false);
-          }}
-        />
-      )}
+      <OpenedHit
+        box={box}
+        input={input}
+        onOpened={() => {
+          box.closePreview();
+          box.clear();
+          setOpen(false);
+        }}
+      />
     </div>
   );
 }
@@ -194,17 +198,7 @@ function SearchOverlay({ onClose }: { onClose: () => void }) {
       <div className={styles.overlayBody}>
         {box.results ? <SearchResults box={box} listId={listId} /> : <p className={styles.message}>{t('globalsearchHint')}</p>}
       </div>
-      {box.preview && (
-        <SearchPreview
-          hit={box.preview}
-          terms={box.terms}
-          onClose={() => {
-            box.closePreview();
-            input.current?.focus();
-          }}
-          onOpened={close}
-        />
-      )}
+      <OpenedHit box={box} input={input} onOpened={close} />
     </div>
   );
 }
