@@ -3,7 +3,7 @@
 // and only an unambiguous tap gets an answer.
 import { normalizeSearchText } from '../../content';
 import type { ThaiContext, WordInContext } from './entryTypes';
-import { clusterBoundaries } from './thaiClusters';
+import { bestPieces, clusterBoundaries, type Piece } from './thaiClusters';
 
 export interface GlossRow {
   word: string;
@@ -15,14 +15,14 @@ export interface GlossRow {
 /** Runs one statement against the dictionary's search database. */
 export type RunGlossQuery = (sql: string, values: string[]) => Promise<GlossRow[]>;
 
-export const MAX_CONTEXT_LENGTH = 120;
-export const MAX_WORD_LENGTH = 20;
+const MAX_CONTEXT_LENGTH = 120;
+const MAX_WORD_LENGTH = 20;
 export const CANDIDATES_PER_STATEMENT = 500;
 
 const hasGloss = (row: GlossRow) => row.gloss.trim() !== '';
 
 /** The rows of every candidate word, in batches of at most 500 per statement. */
-export async function glossRows(run: RunGlossQuery, candidates: readonly string[]): Promise<GlossRow[]> {
+async function glossRows(run: RunGlossQuery, candidates: readonly string[]): Promise<GlossRow[]> {
   const rows: GlossRow[] = [];
   for (let at = 0; at < candidates.length; at += CANDIDATES_PER_STATEMENT) {
     const batch = candidates.slice(at, at + CANDIDATES_PER_STATEMENT);
@@ -32,55 +32,15 @@ export async function glossRows(run: RunGlossQuery, candidates: readonly string[
   return rows;
 }
 
-interface Piece {
-  from: number;
-  to: number;
-  known: boolean;
-}
-
-interface State {
-  unmatched: number;
-  words: number;
-  piece: Piece | null;
-  previous: number; // index of the boundary the piece starts at
-}
-
-/** The best segmentation of the whole text: fewest unmatched letters, then fewest words. */
-function bestPieces(boundaries: readonly number[], isKnown: (piece: Omit<Piece, 'known'>) => boolean): Piece[] {
-  const states: State[] = [{ unmatched: 0, words: 0, piece: null, previous: -1 }];
-  for (let e = 1; e < boundaries.length; e++) {
-    const to = boundaries[e]!;
-    let best: State | null = null;
-    for (let l = e - 1; l >= 0; l--) {
-      const from = boundaries[l]!;
-      const nearest = l === e - 1;
-      if (!nearest && to - from > MAX_WORD_LENGTH) break;
-      const known = isKnown({ from, to });
-      if (!nearest && !known) continue;
-      const before = states[l]!;
-      const candidate: State = {
-        unmatched: before.unmatched + (known ? 0 : to - from),
-        words: before.words + 1,
-        piece: { from, to, known },
-        previous: l,
-      };
-      if (!best || candidate.unmatched < best.unmatched || (candidate.unmatched === best.unmatched && candidate.words < best.words)) {
-        best = candidate;
-      }
-    }
-    states.push(best!);
-  }
-  const pieces: Piece[] = [];
-  for (let at = states.length - 1; at > 0; at = states[at]!.previous) pieces.push(states[at]!.piece!);
-  return pieces; // from the end of the text backwards
-}
-
-/** The known piece the tap covers best, or null when the tap is unmatched or split into words. */
+/**
+ * The known piece the tap covers best, or null when the tap is unmatched or split into words.
+ * Pieces are weighed from the end of the text backwards; a later one wins only when strictly better.
+ */
 function tappedPiece(pieces: readonly Piece[], start: number, end: number): Piece | null {
   let chosen: Piece | null = null;
   let chosenOverlap = 0;
   let inside = 0;
-  for (const piece of pieces) {
+  for (const piece of [...pieces].reverse()) {
     const overlap = Math.max(0, Math.min(end, piece.to) - Math.max(start, piece.from));
     if (overlap > 0 && !piece.known) return null;
     if (piece.from >= start && piece.to <= end && ++inside > 1) return null;
@@ -109,9 +69,9 @@ export async function lookupInContext(run: RunGlossQuery, { text, start, end }: 
   const known = new Set(rows.filter(hasGloss).map((row) => row.word_norm));
 
   // A single letter counts as a word only when it is exactly what was tapped.
-  const isKnown = ({ from, to }: { from: number; to: number }) =>
+  const isKnown = (from: number, to: number) =>
     (to - from > 1 || (from === start && to === end)) && known.has(normalizeSearchText(text.slice(from, to)));
-  const piece = tappedPiece(bestPieces(boundaries, isKnown), start, end);
+  const piece = tappedPiece(bestPieces(boundaries, MAX_WORD_LENGTH, isKnown), start, end);
   if (!piece) return null;
 
   const word = normalizeSearchText(text.slice(piece.from, piece.to));

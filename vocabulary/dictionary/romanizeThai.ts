@@ -1,7 +1,7 @@
 // Offline romanization of any Thai text from the dictionary's headwords: the platform's word
 // breaker cuts the text, and the headwords join its pieces into the longest words they know or
 // cut a piece it could not place. Words the dictionary lacks stay in Thai and are reported.
-import { clusterBoundaries } from './thaiClusters';
+import { bestPieces, clusterBoundaries } from './thaiClusters';
 import { isThaiSegment, segmentThaiWords } from './thaiSegments';
 
 /** Headwords (NFC, Thai script only) with their first romanization, and the longest one's length. */
@@ -43,42 +43,14 @@ export function headwordTable(rows: Iterable<{ word: string; romanization: strin
   return { romanizations, longest };
 }
 
-interface Cut {
-  from: number;
-  to: number;
-  known: boolean;
-}
-
 /**
- * A piece the word breaker made that is no headword, cut at letter-cluster boundaries into
- * headwords of two letters or more: fewest letters left over, then fewest words. Leftover
- * letters next to each other stay one unknown word.
+ * A piece the word breaker made that is no headword, cut into headwords of two letters or more,
+ * leaving the fewest letters over; letters left over next to each other stay one unknown word.
  */
 function cutPiece(piece: string, { romanizations, longest }: HeadwordTable): RomanizedWord[] {
-  const boundaries = clusterBoundaries(piece);
-  const best: { unmatched: number; words: number; cut: Cut | null; previous: number }[] = [{ unmatched: 0, words: 0, cut: null, previous: -1 }];
-  for (let e = 1; e < boundaries.length; e++) {
-    const to = boundaries[e]!;
-    let chosen = { unmatched: Infinity, words: Infinity, cut: null as Cut | null, previous: -1 };
-    for (let l = e - 1; l >= 0; l--) {
-      const from = boundaries[l]!;
-      const nearest = l === e - 1;
-      if (!nearest && to - from > longest) break;
-      const known = to - from > 1 && romanizations.has(piece.slice(from, to));
-      if (!known && !nearest) continue;
-      const unmatched = best[l]!.unmatched + (known ? 0 : to - from);
-      const words = best[l]!.words + 1;
-      if (unmatched < chosen.unmatched || (unmatched === chosen.unmatched && words < chosen.words)) {
-        chosen = { unmatched, words, cut: { from, to, known }, previous: l };
-      }
-    }
-    best.push(chosen);
-  }
-  const cuts: Cut[] = [];
-  for (let at = best.length - 1; at > 0; at = best[at]!.previous) cuts.unshift(best[at]!.cut!);
-
+  const isKnown = (from: number, to: number) => to - from > 1 && romanizations.has(piece.slice(from, to));
   const words: RomanizedWord[] = [];
-  for (const { from, to, known } of cuts) {
+  for (const { from, to, known } of bestPieces(clusterBoundaries(piece), longest, isKnown)) {
     const thai = piece.slice(from, to);
     const last = words.at(-1);
     if (!known && last && last.romanization === null) last.thai += thai;

@@ -21,7 +21,7 @@ interface Needle {
   terms: string[];
 }
 
-export const MAX_STATEMENTS = 8;
+const MAX_STATEMENTS = 8;
 const SEPARATORS = /[\s\-_'’`.,/()[\]{}:;!?]+/u;
 const PROSE_WEIGHT = 0.65;
 const thaiOrder = new Intl.Collator('th');

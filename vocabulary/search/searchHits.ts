@@ -3,9 +3,6 @@
 
 export type SearchGroup = 'words' | 'lessons' | 'settings';
 
-/** The groups in the order their sections are labelled and limited. */
-export const SEARCH_GROUPS: readonly SearchGroup[] = ['words', 'lessons', 'settings'];
-
 export type SearchTarget =
   | { type: 'lessonWord'; lessonId: string; thai: string }
   | { type: 'dictionary'; entryId: string; locale: string }

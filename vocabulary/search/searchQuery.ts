@@ -15,7 +15,7 @@ export interface ParsedSearchQuery {
   needles: SearchNeedle[];
 }
 
-export const SEPARATOR_RUNS = /[\s\-_'’`.,/()[\]{}:;!?]+/u;
+const SEPARATOR_RUNS = /[\s\-_'’`.,/()[\]{}:;!?]+/u;
 
 // Words people put around what they look for, in the languages of the settings keywords.
 export const STOP_WORDS: ReadonlySet<string> = new Set([

@@ -2,7 +2,7 @@
 // each group up to its limit unless the learner asked to see all of it.
 import type { GroupedHits, SearchGroup, SearchHit } from './searchHits';
 
-export const GROUP_LIMITS: Readonly<Record<SearchGroup, number>> = { words: 5, lessons: 3, settings: 3 };
+const GROUP_LIMITS: Readonly<Record<SearchGroup, number>> = { words: 5, lessons: 3, settings: 3 };
 
 export interface VisibleGroup {
   group: SearchGroup;

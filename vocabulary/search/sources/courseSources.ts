@@ -7,7 +7,7 @@ import { meaningFields, scoreSearchFields } from '../searchScoring';
 import type { SearchSource } from '../searchSource';
 
 /** Course words rank a little above dictionary words that score the same. */
-export const COURSE_WORD_BONUS = 0.04;
+const COURSE_WORD_BONUS = 0.04;
 
 /** The key of a Thai word, whichever source finds it. */
 export const wordKey = (thai: string) => `word:${normalizeSearchText(thai)}`;

@@ -7,7 +7,7 @@ import type { LateSearchSource } from '../searchSource';
 import { bestPerKey } from '../searchHits';
 import { wordKey } from './courseSources';
 
-export const DICTIONARY_HIT_LIMIT = 40;
+const DICTIONARY_HIT_LIMIT = 40;
 
 /** The first three parts of a translation. */
 const shortMeaning = (translation: string) => translation.split(';').slice(0, 3).join(';');

@@ -29,7 +29,7 @@ interface SearchSetting {
   keywords: readonly string[];
 }
 
-export const SEARCH_SETTINGS: readonly SearchSetting[] = [
+const SEARCH_SETTINGS: readonly SearchSetting[] = [
   {
     id: 'edit-profile',
     titleKey: 'searchSettingEditProfileTitle',
