@@ -57,6 +57,15 @@ const FROM_PAGE = `const [searches, rounds] = args;
   }
   return perQuery;`;
 
+// A WebDriver script may run for 30 seconds at most: the queries go over in slices.
+const SLICE = 20;
+
+async function inSlices<T>(app: App, script: string, items: readonly T[], rounds: number): Promise<number[]> {
+  const figures: number[] = [];
+  for (let at = 0; at < items.length; at += SLICE) figures.push(...(await app.run<number[]>(script, items.slice(at, at + SLICE), rounds)));
+  return figures;
+}
+
 async function started(app: App): Promise<App> {
   await app.waitForScript('return !!window.__ORVANA_TEST__');
   return app;
@@ -74,9 +83,9 @@ export async function measureDictionaryPage({ statements, searches, runs, rounds
         figures.pooledFirstUseMs.push(await app.run<number>(FIRST_USE));
         if (run === runs - 1) {
           // One untimed pass compiles the code paths and settles the page's own start-up work.
-          await app.run(FROM_PAGE, searches, 1);
-          figures.workerMs = await app.run<number[]>(IN_WORKER, statements, rounds);
-          figures.pageMs = await app.run<number[]>(FROM_PAGE, searches, rounds);
+          await inSlices(app, FROM_PAGE, searches, 1);
+          figures.workerMs = await inSlices(app, IN_WORKER, statements, rounds);
+          figures.pageMs = await inSlices(app, FROM_PAGE, searches, rounds);
         }
       } finally {
         await app.quit();

@@ -22,7 +22,9 @@ function useNarrowWindow(): boolean {
 /** Ctrl+K (Cmd+K on a Mac) brings the search up from anywhere. */
 function useSearchShortcut(onShortcut: () => void) {
   const latest = useRef(onShortcut);
-  latest.current = onShortcut;
+  useEffect(() => {
+    latest.current = onShortcut;
+  });
   useEffect(() => {
     const onKey = (event: globalThis.KeyboardEvent) => {
       if ((event.ctrlKey || event.metaKey) && event.key.toLowerCase() === 'k') {
