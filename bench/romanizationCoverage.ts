@@ -3,6 +3,7 @@
 // syllables agree. bench/run.mjs loads this module.
 import { readdirSync, readFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
+import { segmentThaiWords } from '../vocabulary/dictionary/thaiSegments';
 import { builtDictionary } from '../vocabulary/dictionary/testing/builtDictionary';
 
 const ROOT = resolve(import.meta.dirname, '..');
@@ -25,7 +26,7 @@ export interface RomanizationCoverage {
   /** Paired sentences romanized in full, and those among them identical to the lesson's syllable for syllable. */
   fullSentences: number;
   identicalSentences: number;
-  /** The most frequent words left in Thai. */
+  /** The words of the platform's word breaker that most often hold letters left in Thai. */
   commonUnknown: [string, number][];
 }
 
@@ -100,9 +101,22 @@ export async function measureRomanizationCoverage(): Promise<RomanizationCoverag
         if (word.romanization !== null) {
           figures.romanizedWords += 1;
           figures.romanizedLetters += word.thai.length;
-        } else {
-          unknown.set(word.thai, (unknown.get(word.thai) ?? 0) + 1);
         }
+      }
+      // Letters left over are often part of a word the dictionary lacks: name the word the breaker saw.
+      const leftOver: [number, number][] = [];
+      let at = 0;
+      for (const word of result.words) {
+        const start = text.indexOf(word.thai, at);
+        if (start < 0) continue;
+        at = start + word.thai.length;
+        if (word.romanization === null) leftOver.push([start, at]);
+      }
+      let start = 0;
+      for (const segment of segmentThaiWords(text)) {
+        const end = start + segment.length;
+        if (leftOver.some(([from, to]) => from < end && to > start)) unknown.set(segment, (unknown.get(segment) ?? 0) + 1);
+        start = end;
       }
     }
     if (!paired) continue;
