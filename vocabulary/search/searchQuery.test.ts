@@ -27,6 +27,12 @@ describe('parseSearchQuery', () => {
     ]);
   });
 
+  it('keeps the query as typed when it carries tone marks', () => {
+    expect(parseSearchQuery(' Khâao ')!.toned).toBe('khâao');
+    expect(parseSearchQuery('khaao')!.toned).toBeNull();
+    expect(parseSearchQuery('ข้าว')!.toned).toBeNull();
+  });
+
   it('keeps words of one letter out', () => {
     expect(parseSearchQuery('a b cd')!.words).toEqual(['cd']);
   });

@@ -13,9 +13,12 @@ export interface ParsedSearchQuery {
   /** The distinct words longer than one letter that are not stop words. */
   words: string[];
   needles: SearchNeedle[];
+  /** The query as typed, tone marks kept, when it has any: a romanization typed with its tones. */
+  toned: string | null;
 }
 
 const SEPARATOR_RUNS = /[\s\-_'’`.,/()[\]{}:;!?]+/u;
+const TONE_MARKS = /[\u0300-\u036f]/u;
 
 // Words people put around what they look for, in the languages of the settings keywords.
 export const STOP_WORDS: ReadonlySet<string> = new Set([
@@ -34,6 +37,7 @@ export function parseSearchQuery(raw: string): ParsedSearchQuery | null {
   const weight = 0.75 / Math.sqrt(Math.max(1, others.length));
   return {
     text,
+    toned: TONE_MARKS.test(raw.normalize('NFD')) ? raw.normalize('NFC').toLowerCase().trim() : null,
     words,
     needles: [{ text, compact, weight: 1 }, ...others.map((word) => ({ text: word, compact: compactSearchText(word), weight }))],
   };

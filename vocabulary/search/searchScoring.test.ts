@@ -35,6 +35,15 @@ describe('scoreSearchFields', () => {
     expect(scoreSearchFields(query('khaao'), [['reading', 'khâao']]).score).toBeCloseTo(1.2 * 0.9);
   });
 
+  it('puts a romanization typed with its tones above the same letters with other tones', () => {
+    const rice = scoreSearchFields(query('khâao'), [['reading', 'khâao']]).score;
+    const white = scoreSearchFields(query('khâao'), [['reading', 'khǎao']]).score;
+    expect(white).toBeCloseTo(1.2 * 0.9);
+    expect(rice).toBeGreaterThan(white);
+    expect(rice - white).toBeLessThan(0.05);
+    expect(scoreSearchFields(query('khaao'), [['reading', 'khâao']]).score).toBe(white);
+  });
+
   it('gives half a point to a field holding every word of the query', () => {
     const { score, matched } = scoreSearchFields(query('bowl noodles'), [['primary', 'noodles served in a bowl']]);
     expect(score).toBe(0.5);

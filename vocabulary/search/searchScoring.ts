@@ -30,6 +30,9 @@ function normalizedField(text: string): string {
 }
 
 const WORD_START = /[\s\-_'’(/]/u;
+// Tones are not searched, so ขาว (white) and ข้าว (rice) both match "khaao"; typed with its tone,
+// "khâao" puts rice first.
+const SAME_TONES_BONUS = 0.02;
 const length = (text: string) => [...text].length;
 
 /** The match of one normalised field text against one needle, with a bonus for covering more of it. */
@@ -52,6 +55,7 @@ export function scoreSearchFields(query: ParsedSearchQuery, fields: readonly Sea
     if (text === '') continue;
     let score = Math.max(...query.needles.map((needle) => matchNeedle(text, needle) * needle.weight));
     if (query.words.length > 1 && query.words.every((word) => text.includes(word))) score = Math.max(score, 0.5);
+    if (kind === 'reading' && query.toned !== null && raw!.normalize('NFC').toLowerCase().trim() === query.toned) score += SAME_TONES_BONUS;
     score *= FIELD_WEIGHTS[kind];
     if (score > best.score) best = { score, matched: raw! };
   }

@@ -38,9 +38,11 @@ describe('global search over the course and the dictionary', () => {
     expect(hits.some((hit) => hit.endsWith(' dictionary'))).toBe(true);
   }, 60_000);
 
-  it('finds by romanization whatever its tones, and by Thai with the exact word on top', async () => {
-    // Tones are not searched: ขาว (white) and ข้าว (rice) both read khaao.
-    expect((await find('khâao')).slice(0, 3)).toEqual(expect.arrayContaining(['ข้าว lessonWord', 'ขาว lessonWord']));
+  it('finds by romanization whatever its tones, typed tones first, and by Thai with the exact word on top', async () => {
+    // ขาว (white) and ข้าว (rice) both read khaao.
+    expect((await find('khaao')).slice(0, 3)).toEqual(expect.arrayContaining(['ข้าว lessonWord', 'ขาว lessonWord']));
+    expect((await find('khâao')).slice(0, 2)).toEqual(['ข้าว lessonWord', 'ขาว lessonWord']);
+    expect((await find('khǎao')).slice(0, 2)).toEqual(['ขาว lessonWord', 'ข้าว lessonWord']);
     expect((await find('ข้าว'))[0]).toBe('ข้าว lessonWord');
   }, 60_000);
 
