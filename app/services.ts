@@ -16,7 +16,7 @@ import { CONTENT, createPageContent } from '../content';
 import { createPageCatalog } from '../course/catalog';
 import { CATALOG } from '../course/catalogService';
 import { CUSTOM_LESSONS } from '../course/lessonRoute';
-import { browserDeviceInfo, createProfilePhotoService, createUserProfileService, PROFILE_PHOTOS, PROFILES, SESSION } from '../learner';
+import { browserDeviceInfo, createProfilePhotoService, createUserProfileService, decodePicture, PROFILE_PHOTOS, PROFILES, SESSION } from '../learner';
 import { AUDIO, createAudioServices } from '../practice/audio';
 import { createAccentUnlock } from './appearance/accentUnlock';
 import { ACCENT_UNLOCK, APPEARANCE } from './appearance/appearance';
@@ -68,7 +68,7 @@ export function createAppServices(win: Window): AppServices {
       },
     }),
   );
-  provide(PROFILE_PHOTOS, createProfilePhotoService(async () => (await cloud()).storage, session));
+  provide(PROFILE_PHOTOS, createProfilePhotoService(async () => (await cloud()).storage, session, decodePicture));
 
   provide(APPEARANCE, createAppearanceService({ settings, systemQuery: win.matchMedia('(prefers-color-scheme: dark)') }));
   const language = provide(LANGUAGE, createLanguageService({ settings }));
