@@ -19,6 +19,7 @@ import { CUSTOM_LESSONS } from '../course/lessonRoute';
 import { browserDeviceInfo, createProfilePhotoService, createUserProfileService, decodePicture, PROFILE_PHOTOS, PROFILES, SESSION } from '../learner';
 import { AUDIO, createAudioServices } from '../practice/audio';
 import { createAccentUnlock } from './appearance/accentUnlock';
+import { afterPaintWhenIdle, CONTENT_WARM_UP, createContentWarmUp } from './boot/contentWarmUp';
 import { ACCENT_UNLOCK, APPEARANCE } from './appearance/appearance';
 import { createAppearanceService } from './appearance/appearanceService';
 import { createOverlays, OVERLAYS } from './frame/overlays';
@@ -76,6 +77,10 @@ export function createAppServices(win: Window): AppServices {
 
   const audio = provide(AUDIO, createAudioServices({ settings, cloud, model }));
   provide(CATALOG, createPageCatalog(language, content));
+  provide(
+    CONTENT_WARM_UP,
+    createContentWarmUp({ content, contentLanguage: () => language.getState().selectedLanguage.contentLanguageCode, idle: () => afterPaintWhenIdle(win) }),
+  );
   // Personal lessons come with the personal word store; until then a learner has none.
   provide(CUSTOM_LESSONS, null);
   const pointsState = provide(POINTS_STATE, createPointsState(documents));

@@ -27,6 +27,8 @@ export interface ContentClient {
     sql: string,
     values?: readonly ContentBindValue[],
   ): Promise<Row[]>;
+  /** Starts the worker, opens the database and prepares the statements ahead of the first query. */
+  warm(group: ContentGroup, locale: string, prepare?: readonly string[]): Promise<void>;
   /** The worker's counters, once every request posted before has been answered. */
   status(): Promise<ContentWorkerStatus>;
   /** Microseconds per run of a statement inside the worker, one figure per batch (benchmarks). */
@@ -131,6 +133,11 @@ export function createContentClient(options: ContentClientOptions): ContentClien
       const reply = await send((id) => ({ id, asset, sql, values }));
       if (!('rows' in reply)) throw new Error(READ_FAILED);
       return reply.rows as Row[];
+    },
+    async warm(group, locale, prepare = []) {
+      const asset = contentAssetFor(options.manifest, group, locale);
+      const reply = await send((id) => ({ id, asset, prepare }));
+      if (!('warmed' in reply)) throw new Error(READ_FAILED);
     },
     async status() {
       const reply = await send((id) => ({ id, status: true }));

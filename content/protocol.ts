@@ -28,7 +28,17 @@ export interface ContentTimingRequest extends ContentRequest {
   timing: { batches: number; batchSize: number };
 }
 
-export type ContentMessage = ContentRequest | ContentStatusRequest | ContentTimingRequest;
+/**
+ * Opens the asset's database and prepares the statements, so that the first request for them
+ * finds everything ready (the page sends it while idle after start).
+ */
+export interface ContentWarmRequest {
+  id: number;
+  asset: ContentAsset;
+  prepare: readonly string[];
+}
+
+export type ContentMessage = ContentRequest | ContentStatusRequest | ContentTimingRequest | ContentWarmRequest;
 
 export interface ContentWorkerStatus {
   /** Database files this worker loaded from their source (a later start finds them in the pool). */
@@ -39,7 +49,8 @@ export type ContentReply =
   | { id: number; rows: ContentRow[] }
   | { id: number; error: string }
   | { id: number; status: ContentWorkerStatus }
-  | { id: number; timings: number[] };
+  | { id: number; timings: number[] }
+  | { id: number; warmed: true };
 
 export function isContentReply(data: unknown): data is ContentReply {
   if (typeof data !== 'object' || data === null) return false;
@@ -49,6 +60,7 @@ export function isContentReply(data: unknown): data is ContentReply {
     Number.isInteger(reply.id) &&
     (Array.isArray(reply.rows) ||
       Array.isArray(reply.timings) ||
+      reply.warmed === true ||
       typeof reply.error === 'string' ||
       (typeof status === 'object' && Number.isInteger(status?.imports)))
   );

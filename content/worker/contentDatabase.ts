@@ -51,6 +51,11 @@ export class ContentDatabase {
     }
   }
 
+  /** Prepares a statement ahead of its first run. */
+  prepare(sql: string): void {
+    this.prepared(sql);
+  }
+
   close(): void {
     for (const { statement } of this.statements.values()) statement.finalize();
     this.statements.clear();

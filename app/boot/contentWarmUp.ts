@@ -1,0 +1,52 @@
+// The content worker is started while the page is idle after its first screen: the course
+// database of the content language opens with the lesson statement prepared, then the
+// dictionary's search database is built or opened. The first lesson or search a learner opens
+// then costs what a later one does, and nothing on the way to the first screen waits for it.
+import { serviceKey } from '../../base/services/registry';
+import type { ContentClient } from '../../content';
+import { LESSON_SQL } from '../../course/lessonReader';
+
+export interface ContentWarmUp {
+  /** Starts the warm-up once the page is idle; later calls do nothing. */
+  start(): void;
+}
+
+export const CONTENT_WARM_UP = serviceKey<ContentWarmUp>('contentWarmUp');
+
+export interface ContentWarmUpOptions {
+  content: Pick<ContentClient, 'warm'>;
+  /** The content language at the moment the warm-up runs. */
+  contentLanguage: () => string;
+  /** Resolves once the page has painted and is idle. */
+  idle: () => Promise<void>;
+  log?: Pick<Console, 'warn'>;
+}
+
+export function createContentWarmUp({ content, contentLanguage, idle, log = console }: ContentWarmUpOptions): ContentWarmUp {
+  let started = false;
+  async function run(): Promise<void> {
+    await idle();
+    const locale = contentLanguage();
+    // One after the other: the worker runs one request at a time, and the course comes first.
+    for (const [group, prepare] of [['curriculum', [LESSON_SQL]], ['dictionarySearch', []]] as const) {
+      await content.warm(group, locale, prepare).catch((error: unknown) => log.warn('The content warm-up failed:', error));
+    }
+  }
+  return {
+    start() {
+      if (started) return;
+      started = true;
+      void run();
+    },
+  };
+}
+
+/** After the next paint, when the page is idle (or at once where the engine cannot tell). */
+export function afterPaintWhenIdle(win: Window): Promise<void> {
+  return new Promise((resolve) =>
+    win.requestAnimationFrame(() => {
+      if (typeof win.requestIdleCallback === 'function') win.requestIdleCallback(() => resolve(), { timeout: 2000 });
+      else win.setTimeout(resolve, 0);
+    }),
+  );
+}
