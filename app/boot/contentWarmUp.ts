@@ -13,6 +13,14 @@ export interface ContentWarmUp {
 
 export const CONTENT_WARM_UP = serviceKey<ContentWarmUp>('contentWarmUp');
 
+/** Marks on the page's timeline (the web inspector and the benchmarks read them). */
+export const WARM_UP_MARKS = {
+  /** The first screen is committed and asked for the warm-up. */
+  firstScreen: 'orvana:first-screen',
+  started: 'orvana:content-warm-up-started',
+  done: 'orvana:content-warm-up-done',
+} as const;
+
 export interface ContentWarmUpOptions {
   content: Pick<ContentClient, 'warm'>;
   /** The content language at the moment the warm-up runs. */
@@ -26,16 +34,19 @@ export function createContentWarmUp({ content, contentLanguage, idle, log = cons
   let started = false;
   async function run(): Promise<void> {
     await idle();
+    performance.mark(WARM_UP_MARKS.started);
     const locale = contentLanguage();
     // One after the other: the worker runs one request at a time, and the course comes first.
     for (const [group, prepare] of [['curriculum', [LESSON_SQL]], ['dictionarySearch', []]] as const) {
       await content.warm(group, locale, prepare).catch((error: unknown) => log.warn('The content warm-up failed:', error));
     }
+    performance.mark(WARM_UP_MARKS.done);
   }
   return {
     start() {
       if (started) return;
       started = true;
+      performance.mark(WARM_UP_MARKS.firstScreen);
       void run();
     },
   };

@@ -4,7 +4,7 @@ import type { DocumentData } from '../snapshots';
 import { autoId } from '../refs';
 import type { FieldPath } from '../values';
 import { inTransaction, requestResult, STORES } from './database';
-import { documentKeys } from './fieldIndex';
+import { documentKeys, PENDING_KEY } from './fieldIndex';
 import type { StoredDocument } from './storedDocument';
 import { applyMerge, applySet, applyUpdate, getAtPath, setAtPath, type AppliedWrite, type WriteContext } from './storedValues';
 
@@ -64,7 +64,7 @@ function applyWrite(current: StoredDocument | null, write: Write, time: number, 
   }
   const kept = applied.written === null ? [] : (current?.pendingTimestamps ?? []).filter((path) => !applied.written!.some((w) => overlaps(w, path)));
   const pendingTimestamps = pending ? [...kept, ...context.serverTimestamps] : kept;
-  return {
+  const record = {
     path: write.ref.path,
     parent: write.ref.parentPath,
     id: write.ref.id,
@@ -74,8 +74,8 @@ function applyWrite(current: StoredDocument | null, write: Write, time: number, 
     updateTime: time,
     ...(pending || current?.pending ? { pending: 1 as const } : {}),
     pendingTimestamps,
-    keys: documentKeys(write.ref.parentPath, applied.data),
   };
+  return { ...record, keys: documentKeys(record) };
 }
 
 /** Confirms every pending local write: estimated server timestamps take the confirmation time. */
@@ -83,18 +83,18 @@ export async function acknowledgePending(db: IDBDatabase): Promise<string[]> {
   const time = Date.now();
   return inTransaction(db, [STORES.documents], 'readwrite', async (transaction) => {
     const documents = transaction.objectStore(STORES.documents);
-    const pending = (await requestResult(documents.index('pending').getAll())) as StoredDocument[];
+    const pending = (await requestResult(documents.index('keys').getAll(PENDING_KEY))) as StoredDocument[];
     for (const document of pending) {
       const { pending: _pending, ...rest } = document;
-      const confirmed: StoredDocument = { ...rest, pendingTimestamps: [] };
+      let confirmed: Omit<StoredDocument, 'keys'> = { ...rest, pendingTimestamps: [] };
       if (document.pendingTimestamps.length > 0) {
         const data = structuredClone(document.data);
         for (const path of document.pendingTimestamps) {
           if (getAtPath(data, path) instanceof Date) setAtPath(data, path, new Date(time));
         }
-        Object.assign(confirmed, { data, revision: autoId(), updateTime: time, keys: documentKeys(document.parent, data) });
+        confirmed = { ...confirmed, data, revision: autoId(), updateTime: time };
       }
-      documents.put(confirmed);
+      documents.put({ ...confirmed, keys: documentKeys(confirmed) });
     }
     return pending.map((document) => document.path);
   });

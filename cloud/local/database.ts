@@ -1,6 +1,6 @@
 /** Every local database of the app is named with this prefix. */
 export const LOCAL_DATABASE_PREFIX = 'orvana-local-';
-/** 1: field index in a store of its own; 2: index keys on the document records. */
+/** 1: field index in a store of its own; 2: index keys on the document records (see fieldIndex.ts). */
 const SCHEMA_VERSION = 2;
 
 export const STORES = {
@@ -20,19 +20,18 @@ export function openLocalDatabase(name: string): Promise<IDBDatabase> {
     request.onupgradeneeded = (event) => {
       const db = request.result;
       if (event.oldVersion < 1) {
-        const documents = db.createObjectStore(STORES.documents, { keyPath: 'path' });
-        documents.createIndex('parent', 'parent');
-        // Only records with pending local writes carry the `pending` key, so this index lists just them.
-        documents.createIndex('pending', 'pending');
+        db.createObjectStore(STORES.documents, { keyPath: 'path' }).createIndex('parent', 'parent');
         const accounts = db.createObjectStore(STORES.accounts, { keyPath: 'uid' });
         accounts.createIndex('email', 'email', { unique: true });
         db.createObjectStore(STORES.session, { keyPath: 'key' });
         db.createObjectStore(STORES.files, { keyPath: 'path' });
       }
       if (event.oldVersion < 2) {
+        const documents = request.transaction!.objectStore(STORES.documents);
+        if (documents.indexNames.contains('pending')) documents.deleteIndex('pending');
         if (db.objectStoreNames.contains('fieldIndex')) db.deleteObjectStore('fieldIndex');
-        // Each record lists its own index keys; the keys are written when the database opens.
-        request.transaction!.objectStore(STORES.documents).createIndex('keys', 'keys', { multiEntry: true });
+        // Each record lists its own index keys; they are written when the database opens.
+        documents.createIndex('keys', 'keys', { multiEntry: true });
         db.createObjectStore(STORES.meta, { keyPath: 'key' });
       }
     };

@@ -1,13 +1,15 @@
 import { compositeIndexesOf } from './compositeIndexes';
-import { getAtPath, type StoredMap, type StoredValue } from './storedValues';
+import type { StoredDocument } from './storedDocument';
+import { getAtPath, type StoredValue } from './storedValues';
 
 /**
  * The index keys of a document, kept on its record and indexed by one multi-entry index:
- * `[parent, field, value key]` for every top-level field, and `[parent, [fields…], [value keys…]]`
- * for every composite index of its collection whose fields it holds. Value keys sort in
- * IndexedDB exactly as the store orders the values, except that lists and maps share one key
- * (they sort after every other value and are ordered in memory), so a walk along the index
- * meets documents in query order.
+ * `[parent, field, value key, id key]` for every top-level field, and
+ * `[parent, [fields…], [value keys…], id key]` for every composite index of its collection whose
+ * fields it holds, and PENDING_KEY while it holds local writes the network has not confirmed. Value keys sort in IndexedDB exactly as the store orders the values, except
+ * that lists and maps share one key (they sort after every other value and are ordered in
+ * memory), and the id key orders equal values by document id, so a walk along the index meets
+ * documents in query order.
  */
 
 // Ranks keep the store's cross-type order inside the IndexedDB key order.
@@ -15,38 +17,69 @@ const RANK = { null: 0, boolean: 1, nan: 2, number: 3, timestamp: 4, string: 5, 
 /** Sort before and after every value key. */
 export const BEFORE_ALL: IDBValidKey = [-1];
 export const AFTER_ALL: IDBValidKey = [RANK.listOrMap + 1];
-/** Sorts after every key of a rank: IndexedDB orders lists after numbers and binary keys. */
-const RANK_END: IDBValidKey = [];
+/** Sorts after every key of a rank, and after every id key: IndexedDB orders lists after numbers and binary keys. */
+export const LIST_END: IDBValidKey = [];
+
+/** A number, so it sorts apart from every array key above. */
+export const PENDING_KEY: IDBValidKey = 0;
 
 const utf8 = new TextEncoder();
+
+/**
+ * UTF-8 bytes order by code point, as the store orders strings; UTF-16 units would not. A final
+ * zero byte keeps that order and keeps "" from becoming an empty key, which not every engine takes.
+ */
+function textKey(text: string): IDBValidKey {
+  return utf8.encode(`${text}\0`);
+}
 
 export function indexKey(value: StoredValue): IDBValidKey {
   if (value === null) return [RANK.null];
   if (typeof value === 'boolean') return [RANK.boolean, value ? 1 : 0];
   if (typeof value === 'number') return Number.isNaN(value) ? [RANK.nan] : [RANK.number, value];
   if (value instanceof Date) return [RANK.timestamp, value.getTime()];
-  // UTF-8 bytes order by code point, as the store orders strings; UTF-16 units would not. A final
-  // zero byte keeps that order and keeps "" from becoming an empty key, which not every engine takes.
-  if (typeof value === 'string') return [RANK.string, utf8.encode(`${value}\0`)];
+  if (typeof value === 'string') return [RANK.string, textKey(value)];
   return [RANK.listOrMap];
 }
 
-export function documentKeys(parent: string, data: StoredMap): IDBValidKey[] {
-  const keys: IDBValidKey[] = Object.entries(data).map(([field, value]) => [parent, field, indexKey(value)]);
+export function idKey(id: string): IDBValidKey {
+  return textKey(id);
+}
+
+export function documentKeys({ parent, id, data, pending }: Pick<StoredDocument, 'parent' | 'id' | 'data' | 'pending'>): IDBValidKey[] {
+  const own = idKey(id);
+  const keys: IDBValidKey[] = Object.entries(data).map(([field, value]) => [parent, field, indexKey(value), own]);
+  if (pending === 1) keys.push(PENDING_KEY);
   for (const index of compositeIndexesOf(parent)) {
     const values = index.fields.map((field) => getAtPath(data, [field]));
-    if (values.every((value) => value !== undefined)) keys.push([parent, [...index.fields], values.map((value) => indexKey(value!))]);
+    if (values.every((value) => value !== undefined)) keys.push([parent, [...index.fields], values.map((value) => indexKey(value!)), own]);
   }
   return keys;
 }
 
-/** Every document whose field holds a value of the same kind as this key, as a key range of that field. */
+/** Every value of the same kind as this value key, as the first and last value key of its rank. */
 export function rankBand(key: IDBValidKey): [IDBValidKey, IDBValidKey] {
   const rank = (key as unknown[])[0] as number;
-  return [[rank], [rank, RANK_END]];
+  return [[rank], [rank, LIST_END]];
 }
 
-/** True when the key orders documents within its rank, false when it only names the rank. */
+/** True when the value key orders values within its rank, false when it only names the rank. */
 export function hasValue(key: IDBValidKey): boolean {
   return (key as unknown[]).length > 1;
+}
+
+/** The part of an index key that ties documents: everything but the document id. */
+export function withoutId(key: IDBValidKey): IDBValidKey {
+  return (key as IDBValidKey[]).slice(0, -1);
+}
+
+/** True for the value key of lists and maps, whose order among themselves the index does not hold. */
+export function isListOrMap(valueKey: IDBValidKey): boolean {
+  return (valueKey as unknown[])[0] === RANK.listOrMap;
+}
+
+/** True when the index key's order value is a list or a map. */
+export function holdsListOrMap(key: IDBValidKey): boolean {
+  const [, field, value] = key as [string, string | string[], IDBValidKey];
+  return isListOrMap(Array.isArray(field) ? (value as IDBValidKey[]).at(-1)! : value);
 }

@@ -24,7 +24,7 @@ export async function keepIndexCurrent(db: IDBDatabase): Promise<void> {
         const cursor = request.result;
         if (!cursor) return resolve();
         const record = cursor.value as StoredDocument;
-        cursor.update({ ...record, keys: documentKeys(record.parent, record.data) });
+        cursor.update({ ...record, keys: documentKeys(record) });
         cursor.continue();
       };
     });

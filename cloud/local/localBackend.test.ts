@@ -156,6 +156,9 @@ describe('local document store', () => {
         ['by v after the bound, first 4', query(target, orderBy('v'), startAfter(bound), limit(4))],
         ['by v descending after the bound, first 4', query(target, orderBy('v', 'desc'), startAfter(bound), limit(4))],
         ['by v then w descending, first 7', query(target, orderBy('v'), orderBy('w', 'desc'), limit(7))],
+        ['by v then id descending, first 5', query(target, orderBy('v'), orderBy(documentId(), 'desc'), limit(5))],
+        ['by v and id after the bound and d40, first 4', query(target, orderBy('v'), orderBy(documentId()), startAfter(bound, 'd40'), limit(4))],
+        ['by v and id descending after the bound and d40, first 4', query(target, orderBy('v', 'desc'), orderBy(documentId(), 'desc'), startAfter(bound, 'd40'), limit(4))],
       ]);
     });
 
@@ -166,6 +169,7 @@ describe('local document store', () => {
         ['owner, by time, first 6', query(target, where('uid', '==', 'u1'), orderBy('createdAt'), limit(6))],
         ['owner, by time descending, first 6', query(target, where('uid', '==', 'u2'), orderBy('createdAt', 'desc'), limit(6))],
         ['owner, by time after the bound', query(target, where('uid', '==', 'u3'), orderBy('createdAt'), startAfter(bound))],
+        ['owner, by time and id after the bound and d40, first 3', query(target, where('uid', '==', 'u1'), orderBy('createdAt'), orderBy(documentId()), startAfter(bound, 'd40'), limit(3))],
         ...ops.map((op): [string, Query] => [`owner, time ${op}, by time, first 3`, query(target, where('uid', '==', 'u1'), where('createdAt', op, bound), orderBy('createdAt'), limit(3))]),
       ]);
     });
@@ -191,7 +195,7 @@ describe('local document store', () => {
     }
   });
 
-  it('indexes the documents of a database from before the index keys when it opens', async () => {
+  it('indexes the documents of a database from before the index keys when it opens, and confirms its pending writes', async () => {
     const name = 'upgrade';
     names.push(name);
     const old = indexedDB.open(localDatabaseName({ name }), 1);
@@ -206,7 +210,7 @@ describe('local document store', () => {
       for (const [id, createdAt] of [['w1', 20], ['w2', 10]] as const) {
         old.transaction!.objectStore('documents').put({
           path: `custom_words/${id}`, parent: 'custom_words', id, data: { uid: 'u1', createdAt: new Date(createdAt) },
-          revision: id, createTime: 1, updateTime: 1, pendingTimestamps: [],
+          revision: id, createTime: 1, updateTime: 1, pendingTimestamps: [], ...(id === 'w1' ? { pending: 1 } : {}),
         });
       }
     };
@@ -215,6 +219,8 @@ describe('local document store', () => {
     const services = await open(name);
     const found = await services.store.getDocs(query(collection('custom_words'), where('uid', '==', 'u1'), orderBy('createdAt'), limit(5)));
     expect(found.docs.map((d) => d.id)).toEqual(['w2', 'w1']);
+    // The write left pending by that run is found and confirmed at the start.
+    expect(found.metadata.hasPendingWrites).toBe(false);
   });
 
   it('keeps its databases under the orvana-local- prefix', async () => {

@@ -1,6 +1,7 @@
 import type { Query } from '../query';
 import { requestResult, STORES } from './database';
 import { prepareQuery, type PreparedQuery } from './queryEngine';
+import { holdsListOrMap, withoutId } from './fieldIndex';
 import { planQuery } from './queryPlan';
 import type { StoredDocument } from './storedDocument';
 
@@ -17,7 +18,7 @@ export async function readQuery(transaction: IDBTransaction, q: Query): Promise<
   let candidates: StoredDocument[];
   switch (plan.kind) {
     case 'walk':
-      return plan.range ? walk(documents.index('keys').openCursor(plan.range, plan.direction), prepared, q.limit) : [];
+      return plan.range ? walk(documents.index('keys').openCursor(plan.range, plan.direction), prepared, q.limit, plan.idOrdered) : [];
     case 'documents':
       candidates = await getMany(documents, plan.paths);
       break;
@@ -35,25 +36,31 @@ export async function readQuery(transaction: IDBTransaction, q: Query): Promise<
 }
 
 /**
- * Reads documents along an index cursor, which meets them in query order, until the limit is
- * reached. Documents tied with the last one on the index key are read too, since their order
- * comes from the rest of the query's orders.
+ * Reads documents along an index cursor, which meets them in the order of the first order field,
+ * until the limit is reached. Documents that tie with the last one on that field are read too,
+ * unless the index already orders them as the query does (by id, and not lists or maps).
  */
-function walk(request: IDBRequest<IDBCursorWithValue | null>, prepared: PreparedQuery, limit: number | null): Promise<StoredDocument[]> {
+function walk(request: IDBRequest<IDBCursorWithValue | null>, prepared: PreparedQuery, limit: number | null, idOrdered: boolean): Promise<StoredDocument[]> {
   const found: StoredDocument[] = [];
-  let lastKey: IDBValidKey | null = null;
+  let tie: IDBValidKey | null = null;
   return new Promise((resolve, reject) => {
     request.onerror = () => reject(request.error);
     request.onsuccess = () => {
       const cursor = request.result;
-      if (!cursor || (lastKey !== null && indexedDB.cmp(cursor.key, lastKey) !== 0)) {
+      if (!cursor || (tie !== null && indexedDB.cmp(withoutId(cursor.key), tie) !== 0)) {
         resolve(prepared.select(found));
         return;
       }
       const document = cursor.value as StoredDocument;
       if (prepared.matches(document)) {
         found.push(document);
-        if (lastKey === null && limit !== null && found.length >= limit) lastKey = cursor.key;
+        if (tie === null && limit !== null && found.length >= limit) {
+          if (idOrdered && !holdsListOrMap(cursor.key)) {
+            resolve(prepared.select(found));
+            return;
+          }
+          tie = withoutId(cursor.key);
+        }
       }
       cursor.continue();
     };
