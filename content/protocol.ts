@@ -28,14 +28,20 @@ export interface ContentTimingRequest extends ContentRequest {
   timing: { batches: number; batchSize: number };
 }
 
+/** A statement and its values, run ahead of time by a warm-up. */
+export interface ContentStatement {
+  sql: string;
+  values: readonly ContentBindValue[];
+}
+
 /**
- * Opens the asset's database and prepares the statements, so that the first request for them
- * finds everything ready (the page sends it while idle after start).
+ * Opens the asset's database and runs the statements once, their rows dropped, so that the first
+ * request for them finds everything ready (the page sends it while idle after start).
  */
 export interface ContentWarmRequest {
   id: number;
   asset: ContentAsset;
-  prepare: readonly string[];
+  warm: readonly ContentStatement[];
 }
 
 export type ContentMessage = ContentRequest | ContentStatusRequest | ContentTimingRequest | ContentWarmRequest;

@@ -1,10 +1,11 @@
 import { describe, expect, it } from 'vitest';
+import { CONTENT_MANIFEST, type ContentStatement } from '../../content';
 import { LESSON_SQL } from '../../course/lessonReader';
 import { createContentWarmUp } from './contentWarmUp';
 
 /** A warm-up whose idle moment the test chooses, recording what it asks of the content layer. */
 function warmUpWith(failing: readonly string[] = []) {
-  const asked: [string, string, readonly string[]][] = [];
+  const asked: [string, string, readonly ContentStatement[]][] = [];
   const warnings: unknown[] = [];
   let becomeIdle!: () => void;
   const idle = new Promise<void>((resolve) => (becomeIdle = resolve));
@@ -24,7 +25,7 @@ function warmUpWith(failing: readonly string[] = []) {
 }
 
 describe('the content warm-up', () => {
-  it('waits for the idle page, then opens the course with its lesson statement, then the dictionary, once', async () => {
+  it('waits for the idle page, then reads the first lesson of the course, then opens the dictionary, once', async () => {
     const { warmUp, asked, becomeIdle, setLanguage } = warmUpWith();
     warmUp.start();
     warmUp.start();
@@ -34,7 +35,7 @@ describe('the content warm-up', () => {
     becomeIdle();
     await expect.poll(() => asked.length).toBe(2);
     expect(asked).toEqual([
-      ['curriculum', 'de-DE', [LESSON_SQL]],
+      ['curriculum', 'de-DE', [{ sql: LESSON_SQL, values: [CONTENT_MANIFEST.lessonIds[0]] }]],
       ['dictionarySearch', 'de-DE', []],
     ]);
   });

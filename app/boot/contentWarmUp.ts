@@ -1,9 +1,9 @@
 // The content worker is started while the page is idle after its first screen: the course
-// database of the content language opens with the lesson statement prepared, then the
-// dictionary's search database is built or opened. The first lesson or search a learner opens
+// database of the content language opens and reads the course's first lesson (every code path
+// a lesson takes runs once), then the dictionary's search database is built or opened. The first lesson or search a learner opens
 // then costs what a later one does, and nothing on the way to the first screen waits for it.
 import { serviceKey } from '../../base/services/registry';
-import type { ContentClient } from '../../content';
+import { CONTENT_MANIFEST, type ContentClient } from '../../content';
 import { LESSON_SQL } from '../../course/lessonReader';
 
 export interface ContentWarmUp {
@@ -37,8 +37,9 @@ export function createContentWarmUp({ content, contentLanguage, idle, log = cons
     performance.mark(WARM_UP_MARKS.started);
     const locale = contentLanguage();
     // One after the other: the worker runs one request at a time, and the course comes first.
-    for (const [group, prepare] of [['curriculum', [LESSON_SQL]], ['dictionarySearch', []]] as const) {
-      await content.warm(group, locale, prepare).catch((error: unknown) => log.warn('The content warm-up failed:', error));
+    const firstLesson = { sql: LESSON_SQL, values: [CONTENT_MANIFEST.lessonIds[0]!] };
+    for (const [group, statements] of [['curriculum', [firstLesson]], ['dictionarySearch', []]] as const) {
+      await content.warm(group, locale, statements).catch((error: unknown) => log.warn('The content warm-up failed:', error));
     }
     performance.mark(WARM_UP_MARKS.done);
   }

@@ -51,11 +51,6 @@ export class ContentDatabase {
     }
   }
 
-  /** Prepares a statement ahead of its first run. */
-  prepare(sql: string): void {
-    this.prepared(sql);
-  }
-
   close(): void {
     for (const { statement } of this.statements.values()) statement.finalize();
     this.statements.clear();

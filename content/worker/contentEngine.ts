@@ -49,7 +49,7 @@ export class ContentEngine {
       const reply =
         'status' in request
           ? { id: request.id, status: { imports: this.imports } }
-          : 'prepare' in request
+          : 'warm' in request
             ? await this.warm(request)
             : 'timing' in request
               ? await this.time(request)
@@ -74,10 +74,10 @@ export class ContentEngine {
     }
   }
 
-  private async warm({ id, asset, prepare }: ContentWarmRequest): Promise<ContentReply> {
+  private async warm({ id, asset, warm }: ContentWarmRequest): Promise<ContentReply> {
     try {
       const db = await this.database(asset);
-      for (const sql of prepare) db.prepare(sql);
+      for (const { sql, values } of warm) db.run(sql, values);
       return { id, warmed: true };
     } catch (error) {
       return { id, error: messageOf(error) };
