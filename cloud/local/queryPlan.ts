@@ -23,7 +23,7 @@ export type QueryPlan =
  * a document id key (a cursor's exact place) or LIST_END (after every id of that value). A
  * value key alone sorts before every id of its value.
  */
-type Bound = readonly IDBValidKey[];
+type Bound = IDBValidKey[];
 
 export function planQuery(q: Query, orders: readonly QueryOrder[], cursor: readonly StoredValue[] | null): QueryPlan {
   const parent = q.collection.path;
@@ -110,10 +110,10 @@ function keyRange(filters: readonly QueryFilter[], from: Bound | null, to: Bound
   let lower: Bound = [BEFORE_ALL];
   let upper: Bound = [AFTER_ALL];
   const raise = (bound: Bound) => {
-    if (indexedDB.cmp(bound as IDBValidKey, lower as IDBValidKey) > 0) lower = bound;
+    if (indexedDB.cmp(bound, lower) > 0) lower = bound;
   };
   const lowerTo = (bound: Bound) => {
-    if (indexedDB.cmp(bound as IDBValidKey, upper as IDBValidKey) < 0) upper = bound;
+    if (indexedDB.cmp(bound, upper) < 0) upper = bound;
   };
 
   for (const filter of filters) {
@@ -131,6 +131,6 @@ function keyRange(filters: readonly QueryFilter[], from: Bound | null, to: Bound
   if (to) lowerTo(to);
 
   // Both ends open: no document's key equals a bound, except a cursor's own, which is excluded.
-  if (indexedDB.cmp(lower as IDBValidKey, upper as IDBValidKey) >= 0) return null;
+  if (indexedDB.cmp(lower, upper) >= 0) return null;
   return IDBKeyRange.bound(place(lower), place(upper), true, true);
 }

@@ -1,7 +1,7 @@
 import type { Query } from '../query';
 import { requestResult, STORES } from './database';
-import { prepareQuery, type PreparedQuery } from './queryEngine';
 import { holdsListOrMap, withoutId } from './fieldIndex';
+import { prepareQuery, type PreparedQuery } from './queryEngine';
 import { planQuery } from './queryPlan';
 import type { StoredDocument } from './storedDocument';
 
