@@ -17,8 +17,8 @@ export interface ContentPageFigures {
   warmUp: WarmUpTimeline[];
   pooledWarmUp: WarmUpTimeline[];
   /**
-   * Per run, once the warm-up is done: the first lesson payload query after the start, and
-   * later ones (each a round trip from the page, timed one by one on the same clock).
+   * Per start, once the warm-up is done: the first lesson payload query after the start, and
+   * later ones (each a round trip from the page, timed one by one the same way).
    */
   firstLessonMs: number[];
   laterLessonMs: number[];
@@ -52,13 +52,25 @@ const FIRST_QUERY = `const [locale, id] = args;
   await window.__ORVANA_TEST__.queryContent('curriculum', locale, 'SELECT payload FROM lessons WHERE id = ?', [id]);
   return performance.now() - start;`;
 
-// Each query timed on its own, as the first one is, so that both carry the same clock error.
-const LATER_QUERIES = `const [locale, id, count] = args;
+// Lesson payload queries timed one by one to a fraction of the page clock's whole-millisecond
+// tick: each starts on a tick, and the part of a tick left when it ends is read from the turns of
+// a loop until the next tick, at the rate counted over a whole tick just before.
+const FINE_QUERIES = `const [locale, id, count] = args;
+  const nextTick = () => {
+    const from = performance.now();
+    let turns = 0;
+    let now;
+    while ((now = performance.now()) === from) turns++;
+    return { now, turns };
+  };
   const times = [];
   for (let i = 0; i < count; i++) {
+    nextTick();
+    const perTick = nextTick().turns;
     const start = performance.now();
     await window.__ORVANA_TEST__.queryContent('curriculum', locale, 'SELECT payload FROM lessons WHERE id = ?', [id]);
-    times.push(performance.now() - start);
+    const end = performance.now();
+    times.push(end - start + 1 - Math.min(nextTick().turns / perTick, 1));
   }
   return times;`;
 
@@ -125,13 +137,13 @@ export async function measureContentPage(options: ContentPageOptions): Promise<C
       let app = await warmedUp(await App.start(display));
       try {
         figures.warmUp.push(await app.run<WarmUpTimeline>(WARM_UP_TIMELINE));
-        figures.firstLessonMs.push(await app.run<number>(FIRST_QUERY, locale, lessonId));
-        figures.laterLessonMs.push(...(await app.run<number[]>(LATER_QUERIES, locale, lessonId, 50)));
+        figures.firstLessonMs.push(...(await app.run<number[]>(FINE_QUERIES, locale, lessonId, 1)));
+        figures.laterLessonMs.push(...(await app.run<number[]>(FINE_QUERIES, locale, lessonId, 50)));
         figures.openMs.push(await app.run<number>(FIRST_QUERY, secondLocale, lessonId));
         app = await warmedUp(await app.restart(display));
         figures.pooledWarmUp.push(await app.run<WarmUpTimeline>(WARM_UP_TIMELINE));
-        figures.firstLessonMs.push(await app.run<number>(FIRST_QUERY, locale, lessonId));
-        figures.laterLessonMs.push(...(await app.run<number[]>(LATER_QUERIES, locale, lessonId, 50)));
+        figures.firstLessonMs.push(...(await app.run<number[]>(FINE_QUERIES, locale, lessonId, 1)));
+        figures.laterLessonMs.push(...(await app.run<number[]>(FINE_QUERIES, locale, lessonId, 50)));
         figures.pooledOpenMs.push(await app.run<number>(FIRST_QUERY, secondLocale, lessonId));
         if (run === runs - 1) {
           figures.workerQueryUs = await app.run<number[]>(IN_WORKER, locale, lessonId, batches, batchSize);

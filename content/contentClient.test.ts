@@ -74,17 +74,6 @@ describe('queryContent', () => {
     expect(workers[0]!.posted).toHaveLength(1);
   });
 
-  it('warms the worker ahead of the first query: the database opens once, a bad statement fails the warm-up', async () => {
-    const { client, workers, loads } = clientWith({ pool: true });
-    await client.warm('curriculum', 'fr', [{ sql: TITLE, values: ['1.0'] }]);
-    expect([workers.length, loads()]).toEqual([1, 1]);
-    expect(await client.query('curriculum', 'fr', TITLE, ['1.0'])).toEqual([{ title: 'Salutations' }]);
-    expect(loads()).toBe(1);
-    await expect(client.warm('curriculum', 'fr', [{ sql: 'SELECT missing FROM lessons', values: [] }])).rejects.toThrow('no such column: missing');
-    await expect(client.warm('curriculum', 'xx')).resolves.toBeUndefined();
-    expect(loads()).toBe(2);
-  });
-
   it('times a statement inside the worker, one figure per batch', async () => {
     const { client } = clientWith();
     const timings = await client.time('curriculum', 'fr', TITLE, ['1.0'], { batches: 3, batchSize: 4 });

@@ -1,5 +1,5 @@
 import { contentAssetFor, type ContentGroup, type ContentManifest } from './manifest';
-import { isContentReply, type ContentBindValue, type ContentMessage, type ContentReply, type ContentRow, type ContentStatement, type ContentWorkerStatus } from './protocol';
+import { isContentReply, type ContentBindValue, type ContentMessage, type ContentReply, type ContentRow, type ContentWorkerStatus } from './protocol';
 
 export const REQUEST_TIMEOUT_MS = 90_000;
 
@@ -27,8 +27,6 @@ export interface ContentClient {
     sql: string,
     values?: readonly ContentBindValue[],
   ): Promise<Row[]>;
-  /** Starts the worker, opens the database and runs the statements once, ahead of the first query. */
-  warm(group: ContentGroup, locale: string, statements?: readonly ContentStatement[]): Promise<void>;
   /** The worker's counters, once every request posted before has been answered. */
   status(): Promise<ContentWorkerStatus>;
   /** Microseconds per run of a statement inside the worker, one figure per batch (benchmarks). */
@@ -133,11 +131,6 @@ export function createContentClient(options: ContentClientOptions): ContentClien
       const reply = await send((id) => ({ id, asset, sql, values }));
       if (!('rows' in reply)) throw new Error(READ_FAILED);
       return reply.rows as Row[];
-    },
-    async warm(group, locale, statements = []) {
-      const asset = contentAssetFor(options.manifest, group, locale);
-      const reply = await send((id) => ({ id, asset, warm: statements }));
-      if (!('warmed' in reply)) throw new Error(READ_FAILED);
     },
     async status() {
       const reply = await send((id) => ({ id, status: true }));

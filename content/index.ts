@@ -8,7 +8,7 @@ import { createContentClient, type ContentClient } from './contentClient';
 import { openIndexedDbPool } from './worker/filePool';
 
 export type { ContentAsset, ContentGroup, ContentLocale, ContentManifest } from './manifest';
-export type { ContentBindValue, ContentRow, ContentStatement, ContentWorkerStatus } from './protocol';
+export type { ContentBindValue, ContentRow, ContentWorkerStatus } from './protocol';
 export type { ContentClient } from './contentClient';
 export { contentAssetFor, resolveContentLocale } from './manifest';
 export { compactSearchText, normalizeSearchText } from './searchText';

@@ -28,23 +28,7 @@ export interface ContentTimingRequest extends ContentRequest {
   timing: { batches: number; batchSize: number };
 }
 
-/** A statement and its values, run ahead of time by a warm-up. */
-export interface ContentStatement {
-  sql: string;
-  values: readonly ContentBindValue[];
-}
-
-/**
- * Opens the asset's database and runs the statements once, their rows dropped, so that the first
- * request for them finds everything ready (the page sends it while idle after start).
- */
-export interface ContentWarmRequest {
-  id: number;
-  asset: ContentAsset;
-  warm: readonly ContentStatement[];
-}
-
-export type ContentMessage = ContentRequest | ContentStatusRequest | ContentTimingRequest | ContentWarmRequest;
+export type ContentMessage = ContentRequest | ContentStatusRequest | ContentTimingRequest;
 
 export interface ContentWorkerStatus {
   /** Database files this worker loaded from their source (a later start finds them in the pool). */
@@ -55,8 +39,7 @@ export type ContentReply =
   | { id: number; rows: ContentRow[] }
   | { id: number; error: string }
   | { id: number; status: ContentWorkerStatus }
-  | { id: number; timings: number[] }
-  | { id: number; warmed: true };
+  | { id: number; timings: number[] };
 
 export function isContentReply(data: unknown): data is ContentReply {
   if (typeof data !== 'object' || data === null) return false;
@@ -66,7 +49,6 @@ export function isContentReply(data: unknown): data is ContentReply {
     Number.isInteger(reply.id) &&
     (Array.isArray(reply.rows) ||
       Array.isArray(reply.timings) ||
-      reply.warmed === true ||
       typeof reply.error === 'string' ||
       (typeof status === 'object' && Number.isInteger(status?.imports)))
   );

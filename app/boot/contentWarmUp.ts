@@ -1,7 +1,8 @@
-// The content worker is started while the page is idle after its first screen: the course
-// database of the content language opens and reads the course's first lesson (every code path
-// a lesson takes runs once), then the dictionary's search database is built or opened. The first lesson or search a learner opens
-// then costs what a later one does, and nothing on the way to the first screen waits for it.
+// The content worker is started while the page is idle after its first screen: the course's
+// first lesson is read from the database of the content language (every path a lesson takes,
+// worker and page, runs once), then the dictionary's search database is built or opened. The
+// first lesson or search a learner opens then costs what a later one does, and nothing on the way
+// to the first screen waits for it.
 import { serviceKey } from '../../base/services/registry';
 import { CONTENT_MANIFEST, type ContentClient } from '../../content';
 import { LESSON_SQL } from '../../course/lessonReader';
@@ -22,7 +23,7 @@ export const WARM_UP_MARKS = {
 } as const;
 
 export interface ContentWarmUpOptions {
-  content: Pick<ContentClient, 'warm'>;
+  content: Pick<ContentClient, 'query'>;
   /** The content language at the moment the warm-up runs. */
   contentLanguage: () => string;
   /** Resolves once the page has painted and is idle. */
@@ -37,10 +38,12 @@ export function createContentWarmUp({ content, contentLanguage, idle, log = cons
     performance.mark(WARM_UP_MARKS.started);
     const locale = contentLanguage();
     // One after the other: the worker runs one request at a time, and the course comes first.
-    const firstLesson = { sql: LESSON_SQL, values: [CONTENT_MANIFEST.lessonIds[0]!] };
-    for (const [group, statements] of [['curriculum', [firstLesson]], ['dictionarySearch', []]] as const) {
-      await content.warm(group, locale, statements).catch((error: unknown) => log.warn('The content warm-up failed:', error));
-    }
+    // Opening the dictionary is the work there, so its statement is the cheapest there is.
+    const steps = [
+      () => content.query('curriculum', locale, LESSON_SQL, [CONTENT_MANIFEST.lessonIds[0]!]),
+      () => content.query('dictionarySearch', locale, 'SELECT 1'),
+    ];
+    for (const step of steps) await step().catch((error: unknown) => log.warn('The content warm-up failed:', error));
     performance.mark(WARM_UP_MARKS.done);
   }
   return {

@@ -5,7 +5,7 @@ import type { ContentMessage, ContentRequest } from '../protocol';
 import type { ContentEngine } from '../worker/contentEngine';
 
 export class InProcessWorker extends EventTarget implements ContentWorkerPort {
-  /** The statements posted, in order (status and warm-up requests are not kept). */
+  /** The statements posted, in order (status requests are not kept). */
   readonly posted: ContentRequest[] = [];
   terminated = false;
 
@@ -16,7 +16,7 @@ export class InProcessWorker extends EventTarget implements ContentWorkerPort {
 
   postMessage(message: ContentMessage): void {
     const request = structuredClone(message);
-    if ('sql' in request) this.posted.push(request);
+    if (!('status' in request)) this.posted.push(request);
     void this.engine?.serve(request, (reply) => {
       const data = structuredClone(reply);
       queueMicrotask(() => {

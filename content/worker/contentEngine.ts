@@ -1,5 +1,5 @@
 import type { ContentAsset } from '../manifest';
-import type { ContentMessage, ContentReply, ContentRequest, ContentTimingRequest, ContentWarmRequest } from '../protocol';
+import type { ContentMessage, ContentReply, ContentRequest, ContentTimingRequest } from '../protocol';
 import { beforeVersion } from '../assetLoader';
 import { ContentDatabase } from './contentDatabase';
 import type { ContentFilePool } from './filePool';
@@ -49,11 +49,9 @@ export class ContentEngine {
       const reply =
         'status' in request
           ? { id: request.id, status: { imports: this.imports } }
-          : 'warm' in request
-            ? await this.warm(request)
-            : 'timing' in request
-              ? await this.time(request)
-              : await this.answer(request);
+          : 'timing' in request
+            ? await this.time(request)
+            : await this.answer(request);
       try {
         post(reply);
       } catch (error) {
@@ -69,16 +67,6 @@ export class ContentEngine {
     try {
       const db = await this.database(asset);
       return { id, rows: db.run(sql, values) };
-    } catch (error) {
-      return { id, error: messageOf(error) };
-    }
-  }
-
-  private async warm({ id, asset, warm }: ContentWarmRequest): Promise<ContentReply> {
-    try {
-      const db = await this.database(asset);
-      for (const { sql, values } of warm) db.run(sql, values);
-      return { id, warmed: true };
     } catch (error) {
       return { id, error: messageOf(error) };
     }
