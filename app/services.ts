@@ -17,6 +17,7 @@ import { createPageCatalog } from '../course/catalog';
 import { CATALOG } from '../course/catalogService';
 import { CUSTOM_LESSONS } from '../course/lessonRoute';
 import { createWorksheetProgressService, WORKSHEET_PROGRESS } from '../course/progress';
+import { createTestResultsService, TEST_RESULTS } from '../course/tests/testResults';
 import { browserDeviceInfo, createProfilePhotoService, createUserProfileService, decodePicture, PROFILE_PHOTOS, PROFILES, SESSION } from '../learner';
 import { AUDIO, createAudioServices } from '../practice/audio';
 import { THAI_ROMANIZER } from '../vocabulary/thaiDisplay';
@@ -97,8 +98,9 @@ export function createAppServices(win: Window): AppServices {
     return unknown.length === words.length ? null : text;
   });
   const pointsState = provide(POINTS_STATE, createPointsState(documents));
-  provide(POINTS, createPointsService({ store: documents }));
-  provide(POINTS_TOASTS, createPointsToasts(sessionSettings, () => audio.sounds.points()));
+  const points = provide(POINTS, createPointsService({ store: documents }));
+  const toasts = provide(POINTS_TOASTS, createPointsToasts(sessionSettings, () => audio.sounds.points()));
+  provide(TEST_RESULTS, createTestResultsService({ store: documents, addPoints: points.addPoints, showPoints: toasts.showPoints }));
   provide(ACCENT_UNLOCK, createAccentUnlock(documents));
   provide(PROFILE_ASSISTANT, createProfileAssistant(model));
 

@@ -2,7 +2,7 @@
 // questions, then multiple choice, fill-ins and jumbled sentences from the worksheets, the
 // lesson's own items first, then those of the lessons before it in the unit. Everything is
 // drawn from the attempt's seed, so one seed always gives the same test.
-import { localizedText, type Lesson, type VocabularyItem, type WorksheetItem } from '../lesson';
+import { isKnownWorksheetItem, localizedText, type Lesson, type VocabularyItem, type WorksheetItem } from '../lesson';
 import { acceptedAnswers } from '../worksheet/grading';
 import { shuffled, type Random } from '../worksheet/shuffle';
 import { seededRandom } from './seededRandom';
@@ -30,21 +30,21 @@ function scramble(tokens: readonly string[], random: Random): string[] {
 function lessonPools(items: readonly WorksheetItem[], languageCode: string, random: Random): CoursePools {
   const text = (value: Parameters<typeof localizedText>[0]) => localizedText(value, languageCode).trim();
   const pools: CoursePools = { choice: [], fillBlank: [], jumbled: [] };
-  for (const item of items) {
-    if (item.type === 'MULTIPLE_CHOICE' && 'questions' in item) {
+  for (const item of items.filter(isKnownWorksheetItem)) {
+    if (item.type === 'MULTIPLE_CHOICE') {
       for (const question of item.questions) {
         const options = question.options.map(text);
         const correctAnswer = options[question.correctIndex];
         if (!text(question.question) || correctAnswer === undefined || new Set(options).size !== options.length) continue;
         pools.choice.push({ type: 'APP_MC', question: text(question.question), options, correctAnswer, points: 0 });
       }
-    } else if (item.type === 'FILL_IN_THE_BLANK' && 'sentences' in item) {
+    } else if (item.type === 'FILL_IN_THE_BLANK') {
       for (const sentence of item.sentences) {
         const accepted = acceptedAnswers(sentence.correctAnswer);
         if (accepted.length === 0) continue;
         pools.fillBlank.push({ type: 'APP_FILL_BLANK', start: text(sentence.start), end: text(sentence.end), correctAnswer: accepted[0]!, accepted, points: 0 });
       }
-    } else if (item.type === 'JUMBLED_SENTENCE' && 'sentences' in item) {
+    } else if (item.type === 'JUMBLED_SENTENCE') {
       for (const sentence of item.sentences) {
         if (sentence.correctOrder.length < 2) continue;
         const prompt = text(sentence.hint) || text(item.prompt);
@@ -56,12 +56,16 @@ function lessonPools(items: readonly WorksheetItem[], languageCode: string, rand
 }
 
 /** The first `count` of the lessons' pools, in the order the lessons are given. */
-function draw<K extends keyof CoursePools>(pools: readonly CoursePools[], kind: K, count: number, points: number): CoursePools[K] {
+function draw<T extends TestQuestion>(pools: readonly CoursePools[], kind: (pool: CoursePools) => T[], count: number, points: number): T[] {
   return pools
-    .flatMap((pool) => pool[kind])
+    .flatMap(kind)
     .slice(0, count)
-    .map((question) => ({ ...question, points })) as CoursePools[K];
+    .map((question) => ({ ...question, points }));
 }
+
+const CHOICE = (pool: CoursePools) => pool.choice;
+const FILL_BLANK = (pool: CoursePools) => pool.fillBlank;
+const JUMBLED = (pool: CoursePools) => pool.jumbled;
 
 /**
  * A lesson test from the course: five vocabulary questions, then application questions from
@@ -75,9 +79,9 @@ export function buildCourseLessonTest(lesson: Lesson, earlierLessons: readonly L
   return shuffled(
     [
       ...vocabularyQuestions,
-      ...draw(pools, 'choice', applicationMC.count, applicationMC.points),
-      ...draw(pools, 'fillBlank', fillBlank.count, fillBlank.points),
-      ...draw(pools, 'jumbled', jumbled.count, jumbled.points),
+      ...draw(pools, CHOICE, applicationMC.count, applicationMC.points),
+      ...draw(pools, FILL_BLANK, fillBlank.count, fillBlank.points),
+      ...draw(pools, JUMBLED, jumbled.count, jumbled.points),
     ],
     random,
   );
@@ -101,7 +105,7 @@ export function buildCourseUnitTest(lessons: readonly Lesson[], options: CourseT
   );
   return [
     { id: 'vocabulary', questions: buildVocabularyQuestions(words, { ...options, ...vocabulary, random }) },
-    { id: 'situational', questions: [...draw([pool], 'choice', applicationMC.count, applicationMC.points), ...draw([pool], 'fillBlank', fillBlank.count, fillBlank.points)] },
-    { id: 'production', questions: draw([pool], 'jumbled', jumbled.count, jumbled.points) },
+    { id: 'situational', questions: [...draw([pool], CHOICE, applicationMC.count, applicationMC.points), ...draw([pool], FILL_BLANK, fillBlank.count, fillBlank.points)] },
+    { id: 'production', questions: draw([pool], JUMBLED, jumbled.count, jumbled.points) },
   ];
 }
