@@ -11,6 +11,7 @@ export const SCREEN_MODULES: Readonly<Record<string, ScreenModule>> = {
   OnboardingRoute: () => import('../onboarding/onboardingEntry'),
   LessonRoute: () => import('../../course/screens/LessonScreen'),
   LessonTestRoute: () => import('../../course/screens/LessonTestScreen'),
+  UnitTestRoute: () => import('../../course/screens/UnitTestScreen'),
 };
 
 export const loadNotReadyScreen: ScreenModule = () => import('../frame/NotReadyScreen');
