@@ -14,7 +14,7 @@ import { testKeyAction } from './testKeys';
 import { isAnswered, type DialogueLine } from './testQuestions';
 import { TestRules } from './TestRules';
 import type { TestRun, TestRunState } from './testRun';
-import { enterFullScreen, useBackGuard, useLeaveWindowWatch, useRearmBackGuard } from './useProctoring';
+import { enterFullScreen, leaveFullScreen, useBackGuard, useLeaveWindowWatch, useRearmBackGuard } from './useProctoring';
 
 export interface ProctoredTestProps<Outcome> {
   run: TestRun<Outcome>;
@@ -50,6 +50,11 @@ export function ProctoredTest<Outcome>({ run, title, rulesText, rulesExtra, head
   const finish = () => leave(onFinish);
 
   useEffect(() => () => run.close(), [run]);
+  // Full screen is for answering: the results and the notices are shown in the window.
+  const over = state.phase === 'finished' || state.phase === 'failed' || state.phase === 'ended';
+  useEffect(() => {
+    if (over) leaveFullScreen();
+  }, [over]);
   useLeaveWindowWatch(testing && !exitAsked, () => run.end('leftWindow'));
 
   const question = state.questions?.[state.index];
