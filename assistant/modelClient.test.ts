@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { createSettingsStore, memoryArea } from '../base/settings/settingsStore';
+import { memorySettings } from '../utils/testing/testServices';
 import { createModelClient } from './modelClient';
 import { ModelNotConfiguredError } from './modelErrors';
 import { userTurn, type ModelRequest } from './modelRequest';
@@ -30,13 +30,9 @@ afterEach(() => vi.useRealTimers());
 
 describe('transport choice', () => {
   const cloud = () => Promise.reject(new Error('not opened'));
-  const settings = () => {
-    const area = memoryArea();
-    return createSettingsStore([() => area]);
-  };
 
   it("uses Firebase when the build names a project, else the learner's service once it offers chat, else none", async () => {
-    const service = createModelService({ settings: settings(), host: memoryModelHost() });
+    const service = createModelService({ settings: memorySettings(), host: memoryModelHost() });
     expect(transportFor({ firebase: { apiKey: 'k', projectId: 'p', appId: 'a' } }, cloud, service)()).not.toBe(NO_MODEL_TRANSPORT);
     const chosen = transportFor({}, cloud, service);
     const client = createModelClient(chosen);

@@ -1,32 +1,22 @@
 // The OpenAI-compatible transport under the real model client, against the stub service over
 // real HTTP on 127.0.0.1.
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { createSettingsStore, memoryArea } from '../../base/settings/settingsStore';
 import { createModelClient } from '../modelClient';
 import { ModelServiceError } from '../modelErrors';
 import { userTurn, type ModelRequest } from '../modelRequest';
 import { thinkingConfig } from '../models';
-import { memoryModelHost } from '../testing/memoryModelHost';
+import { STUB_NAMES, serviceOnStub } from '../testing/serviceOnStub';
 import { startStubModelService, type StubModelService, type StubOptions } from '../testing/stubModelService';
 import { TimeoutError } from '../withTimeout';
-import { createModelService } from './modelService';
-import { NO_NAMES } from './serviceNames';
 
 const KEY = 'sk-test-5f4e3d';
-const NAMES = { ...NO_NAMES, models: { FLASH: 'main-model', FLASH_LITE_PREVIEW: 'lite-model', HYDROGEN: '' } };
 
 let stub: StubModelService;
 
-function memorySettings() {
-  const area = memoryArea();
-  return createSettingsStore([() => area]);
-}
 
 async function connect(options: StubOptions = {}, idleMs?: number) {
   stub = await startStubModelService({ key: KEY, ...options });
-  const service = createModelService({ settings: memorySettings(), host: memoryModelHost(), idleMs });
-  await vi.waitFor(() => expect(service.getState().loaded).toBe(true));
-  await service.save({ base: stub.base, names: NAMES, key: KEY });
+  const service = await serviceOnStub(stub, { key: KEY, idleMs });
   return createModelClient(() => service.transport, { backoffMs: 1 });
 }
 
@@ -194,10 +184,9 @@ describe('failures', () => {
   });
 
   it('names an address that does not lead to the API', async () => {
-    const service = createModelService({ settings: memorySettings(), host: memoryModelHost() });
     stub = await startStubModelService();
-    await vi.waitFor(() => expect(service.getState().loaded).toBe(true));
-    await service.save({ base: stub.base.replace('/v1', '/v2'), names: NAMES, key: '' });
+    const service = await serviceOnStub(stub);
+    await service.save({ base: stub.base.replace('/v1', '/v2'), names: STUB_NAMES, key: '' });
     const client = createModelClient(() => service.transport, { backoffMs: 1 });
     await expect(client.generateText(STORY)).rejects.toMatchObject({ failure: 'endpoint', message: 'The model service has no /chat/completions at this address.' });
   });
