@@ -46,15 +46,18 @@ export interface StubModelService {
   /** Changeable between requests. */
   readonly options: StubOptions;
   readonly requests: SeenRequest[];
-  /** Queues answers for the next chat requests, in order; without one, chat answers per the schema. */
+  /**
+   * Queues answers for the next requests of any endpoint, in order. Without one, chat answers
+   * per the schema, speech with a tone and transcription with `transcript`.
+   */
   reply(...replies: StubReply[]): void;
   /** Requests being answered or stalled right now. */
   openRequests(): number;
   close(): Promise<void>;
 }
 
-/** The tone of each voice, so a test can hear which voice spoke. */
-export const STUB_VOICE_HZ: Record<string, number> = { female: 440, male: 220 };
+/** The tone of each voice (those serviceOnStub names; any other 330 Hz), so a test can hear which voice spoke. */
+export const STUB_VOICE_HZ: Record<string, number> = { nova: 440, onyx: 220 };
 export const STUB_SAMPLE_RATE = 16_000;
 /** Each rendered line lasts a tenth of a second. */
 export const STUB_SPEECH_SAMPLES = 1_600;
@@ -138,13 +141,14 @@ export async function startStubModelService(options: StubOptions = {}): Promise<
     return !options.models || options.models.includes(String(model));
   }
 
-  async function chat(body: Json, response: ServerResponse): Promise<void> {
-    const format = (body.response_format as Json | undefined)?.type;
-    if (options.refuseJsonSchema && format === 'json_schema') return sendError(response, 400, "response_format type 'json_schema' is not supported");
-    if (options.refuseReasoningEffort && body.reasoning_effort !== undefined) return sendError(response, 400, 'Unrecognized request argument supplied: reasoning_effort');
-    const reply = queue.shift() ?? {};
-    if (reply.stall) return;
-    if (reply.status) return sendError(response, reply.status, reply.message);
+  /** What the service refuses in a chat request, as services without these features do. */
+  function refusal(body: Json): string | null {
+    if (options.refuseJsonSchema && (body.response_format as Json | undefined)?.type === 'json_schema') return "response_format type 'json_schema' is not supported";
+    if (options.refuseReasoningEffort && body.reasoning_effort !== undefined) return 'Unrecognized request argument supplied: reasoning_effort';
+    return null;
+  }
+
+  async function chat(body: Json, reply: StubReply, response: ServerResponse): Promise<void> {
     const content = reply.content ?? defaultContent(body);
     const text = typeof content === 'string' ? content : JSON.stringify(content);
     if (body.stream !== true) {
@@ -188,9 +192,14 @@ export async function startStubModelService(options: StubOptions = {}): Promise<
     if (options.key !== undefined && authorization !== `Bearer ${options.key}`) return sendError(response, 401, undefined, 'invalid_api_key');
     if (!['/v1/chat/completions', '/v1/audio/speech', '/v1/audio/transcriptions'].includes(path)) return sendError(response, 404, `Invalid URL (POST ${path})`);
     if (!knows(body.model)) return sendError(response, 404, `The model \`${String(body.model)}\` does not exist`, 'model_not_found');
-    if (path === '/v1/chat/completions') return chat(body, response);
+    const refused = path === '/v1/chat/completions' ? refusal(body) : null;
+    if (refused) return sendError(response, 400, refused);
+    const reply = queue.shift() ?? {};
+    if (reply.stall) return;
+    if (reply.status) return sendError(response, reply.status, reply.message);
+    if (path === '/v1/chat/completions') return chat(body, reply, response);
     if (path === '/v1/audio/speech') return speech(body, response);
-    sendJson(response, 200, { text: options.transcript ?? 'สวัสดีครับ' });
+    sendJson(response, 200, { text: (reply.content as string | undefined) ?? options.transcript ?? 'สวัสดีครับ' });
   });
 
   await new Promise<void>((resolve) => server.listen(0, '127.0.0.1', resolve));
