@@ -1,6 +1,15 @@
 // The page's services, created once, in order, each available to those created after it: the
 // device and the network, the data layers, the learner, the frame's own, then the features.
-import { createModelClient, MODEL, transportFor } from '../assistant';
+import {
+  createModelCapabilities,
+  createModelClient,
+  createModelService,
+  desktopModelHost,
+  MODEL,
+  MODEL_CAPABILITIES,
+  MODEL_SERVICE,
+  transportFor,
+} from '../assistant';
 import { BUILD_CONFIG } from '../base/config/buildConfig';
 import { createLanguageService } from '../base/i18n/languageService';
 import { LANGUAGE } from '../base/i18n/strings';
@@ -18,6 +27,7 @@ import { CATALOG } from '../course/catalogService';
 import { CUSTOM_LESSONS } from '../course/lessonRoute';
 import { browserDeviceInfo, createProfilePhotoService, createUserProfileService, PROFILE_PHOTOS, PROFILES, SESSION } from '../learner';
 import { AUDIO, createAudioServices } from '../practice/audio';
+import { desktopBridge } from '../utils/desktopShell';
 import { createAccentUnlock } from './appearance/accentUnlock';
 import { ACCENT_UNLOCK, APPEARANCE } from './appearance/appearance';
 import { createAppearanceService } from './appearance/appearanceService';
@@ -45,8 +55,10 @@ export function createAppServices(win: Window): AppServices {
   const cloud = provide(CLOUD, createCloudOpener());
   const documents = async () => (await cloud()).store;
   const content = provide(CONTENT, createPageContent());
-  const transport = transportFor(BUILD_CONFIG, cloud);
-  const model = provide(MODEL, createModelClient(() => transport));
+  const bridge = desktopBridge();
+  const modelService = provide(MODEL_SERVICE, createModelService({ settings, host: bridge ? desktopModelHost(bridge) : null }));
+  const capabilities = provide(MODEL_CAPABILITIES, createModelCapabilities(BUILD_CONFIG.firebase !== undefined, modelService));
+  const model = provide(MODEL, createModelClient(transportFor(BUILD_CONFIG, cloud, modelService)));
 
   const profiles = provide(
     PROFILES,
@@ -74,7 +86,7 @@ export function createAppServices(win: Window): AppServices {
   const language = provide(LANGUAGE, createLanguageService({ settings }));
   provide(OVERLAYS, createOverlays());
 
-  const audio = provide(AUDIO, createAudioServices({ settings, cloud, model }));
+  const audio = provide(AUDIO, createAudioServices({ settings, cloud, model, capabilities, serviceAudio: modelService.audio }));
   provide(CATALOG, createPageCatalog(language, content));
   // Personal lessons come with the personal word store; until then a learner has none.
   provide(CUSTOM_LESSONS, null);

@@ -41,3 +41,4 @@ export { PROBES, testConnection } from './modelService/connectionTest';
 export type { Probe, ProbeResult } from './modelService/connectionTest';
 export { decodeWav, encodeWav, resample } from './modelService/wav';
 export type { PcmAudio } from './modelService/wav';
+export { ModelServiceSection } from './settings/ModelServiceSection';

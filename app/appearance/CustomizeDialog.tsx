@@ -1,4 +1,5 @@
 import type { ReactNode } from 'react';
+import { ModelServiceSection } from '../../assistant';
 import { useService } from '../../base/services/ServicesProvider';
 import { AUDIO, useSoundMuted } from '../../practice/audio';
 import { useStrings } from '../../base/i18n/strings';
@@ -37,7 +38,7 @@ function Section({ title, children }: { title: string; children: ReactNode }) {
 
 const CUSTOMIZE_LOOK = { backdrop: styles.backdrop, panel: styles.dialog, title: styles.title };
 
-/** The Customize dialog: appearance mode, accent colour, Thai letter style and sounds. */
+/** The Customize dialog: appearance mode, accent colour, Thai letter style, sounds and the model service. */
 export function CustomizeDialog({ onClose }: Props) {
   const { t } = useStrings();
   const { sounds, soundSetting } = useService(AUDIO);
@@ -112,6 +113,7 @@ export function CustomizeDialog({ onClose }: Props) {
             if (!soundSetting.toggleSoundMuted()) sounds.tap();
           }}
         />
+        <ModelServiceSection />
       </Section>
     </DialogPanel>
   );

@@ -1,7 +1,7 @@
 // "Test connection": one small real request for each thing the service is meant to do, each
 // timed, so the learner sees what answered and how fast.
 import { ModelServiceError, errorMessage, type ModelServiceFailure } from '../modelErrors';
-import { userTurn } from '../modelRequest';
+import { userTurn, type ResponseSchema } from '../modelRequest';
 import { MODELS } from '../models';
 import type { TransportRequest } from '../modelTransport';
 import type { ModelService } from './modelService';
@@ -20,7 +20,7 @@ export type ProbeResult =
 
 export const PROBE_LIMIT_MS = 30_000;
 
-const READY_SCHEMA = { type: 'object', properties: { ready: { type: 'boolean' } }, required: ['ready'] } as const;
+const READY_SCHEMA: ResponseSchema = { type: 'object', properties: { ready: { type: 'boolean' } }, required: ['ready'] };
 
 function probeRequest(prompt: string, json: boolean): TransportRequest {
   return {

@@ -118,7 +118,7 @@ async function readBody(request: IncomingMessage): Promise<Buffer> {
 async function parsedBody(request: IncomingMessage, raw: Buffer): Promise<Json> {
   const type = request.headers['content-type'] ?? '';
   if (type.startsWith('multipart/form-data')) {
-    const form = await new Response(raw, { headers: { 'Content-Type': type } }).formData();
+    const form = await new Response(new Uint8Array(raw), { headers: { 'Content-Type': type } }).formData();
     const fields: Json = {};
     form.forEach((value, name) => {
       fields[name] = typeof value === 'string' ? value : { name: (value as File).name, type: value.type, size: value.size };
@@ -180,6 +180,12 @@ export async function startStubModelService(options: StubOptions = {}): Promise<
   }
 
   const server = createServer(async (request, response) => {
+    // Tests in a page-like environment send from there, so the stub allows any origin.
+    response.setHeader('Access-Control-Allow-Origin', '*');
+    if (request.method === 'OPTIONS') {
+      response.writeHead(204, { 'Access-Control-Allow-Headers': '*', 'Access-Control-Allow-Methods': 'POST' }).end();
+      return;
+    }
     open++;
     response.on('close', () => open--);
     const path = (request.url ?? '').replace(/\?.*$/, '');
