@@ -10,8 +10,7 @@ export type ServiceFetch = (
 
 export interface PostOptions {
   accept: string;
-  /** Left out for a form, whose type names its boundary. */
-  contentType?: string;
+  contentType: string;
   signal?: AbortSignal;
   /** Named in a failure's message ("does not know the model …"). */
   model?: string;
@@ -129,7 +128,7 @@ export function createServiceEndpoint({ fetch, base, idleMs = DEFAULT_IDLE_MS }:
       try {
         response = await fetch(url, {
           method: 'POST',
-          headers: { Accept: accept, ...(contentType ? { 'Content-Type': contentType } : {}) },
+          headers: { Accept: accept, 'Content-Type': contentType },
           body,
           signal: signal ? AbortSignal.any([signal, guard.signal]) : guard.signal,
         });

@@ -66,7 +66,7 @@ describe('ModelServiceSection', () => {
     expect(host!.storedKey()).toBe('sk-learner-1');
     expect(field('key').value).toBe('');
     expect(field('key').placeholder).toBe('A key is stored. Type a new one to replace it.');
-    expect(container().textContent).toContain(`Connected to ${stub.base}`);
+    expect(container().textContent).toContain(`Using ${stub.base}`);
     expect(container().textContent).toContain('No Secret Service is running, so keys are kept in a file only you can read.');
     expect(results()).toEqual([
       ['answered', expect.stringMatching(/^check_circleChatmain-model answered in \d+ ms$/)],

@@ -61,7 +61,7 @@ describe('the Model Service section', () => {
     await type('maleVoice', 'onyx');
     await type('transcriptionModel', 'ears-model');
     await app().click('[data-action=test-connection]');
-    await app().waitForScript(`return [...document.querySelectorAll('[data-probe]')].every((row) => row.dataset.outcome === 'answered')`, 30_000);
+    await app().waitForScript(`return document.querySelectorAll('[data-probe][data-outcome=answered]').length === 4`, 30_000);
 
     const rows = await outcomes();
     expect(rows.map(([probe, outcome]) => [probe, outcome])).toEqual([
