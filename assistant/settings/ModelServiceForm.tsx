@@ -1,4 +1,4 @@
-import { useState, type FormEvent } from 'react';
+import { useId, useState, type FormEvent, type ReactNode } from 'react';
 import { useStrings } from '../../base/i18n/strings';
 import { useService } from '../../base/services/ServicesProvider';
 import { useStore } from '../../base/services/useStore';
@@ -34,25 +34,32 @@ interface FieldProps {
   type?: 'text' | 'password' | 'url';
   disabled: boolean;
   name: string;
+  /** A button beside the input. */
+  action?: ReactNode;
 }
 
-function Field({ label, value, onChange, placeholder, hint, type = 'text', disabled, name }: FieldProps) {
+function Field({ label, value, onChange, placeholder, hint, type = 'text', disabled, name, action }: FieldProps) {
+  const id = useId();
   return (
-    <label className={styles.field}>
-      {label}
-      <input
-        className={styles.input}
-        type={type}
-        name={name}
-        value={value}
-        placeholder={placeholder}
-        disabled={disabled}
-        autoComplete="off"
-        spellCheck={false}
-        onChange={(event) => onChange(event.target.value)}
-      />
+    <div className={styles.field}>
+      <label htmlFor={id}>{label}</label>
+      <div className={styles.control}>
+        <input
+          id={id}
+          className={styles.input}
+          type={type}
+          name={name}
+          value={value}
+          placeholder={placeholder}
+          disabled={disabled}
+          autoComplete="off"
+          spellCheck={false}
+          onChange={(event) => onChange(event.target.value)}
+        />
+        {action}
+      </div>
       {hint && <span className={styles.hint}>{hint}</span>}
-    </label>
+    </div>
   );
 }
 
@@ -130,23 +137,23 @@ export function ModelServiceForm() {
         <Field name="lightModel" label={t('modelServiceLightModel')} placeholder={t('modelServiceSameAsModel')} value={form.names.models.FLASH_LITE_PREVIEW} disabled={busy} onChange={setModel('FLASH_LITE_PREVIEW')} />
         <Field name="videoModel" label={t('modelServiceVideoModel')} placeholder={t('modelServiceSameAsModel')} value={form.names.models.HYDROGEN} disabled={busy} onChange={setModel('HYDROGEN')} />
       </div>
-      <div className={styles.keyRow}>
-        <Field
-          name="key"
-          type="password"
-          label={t('modelServiceApiKey')}
-          placeholder={state.keyStored ? t('modelServiceKeyStored') : t('modelServiceKeyOptional')}
-          hint={keyStoreText}
-          value={form.key}
-          disabled={busy}
-          onChange={(key) => setForm((current) => ({ ...current, key }))}
-        />
-        {state.keyStored && (
-          <button type="button" className={styles.secondary} disabled={busy} onClick={() => void removeKey()}>
-            {t('modelServiceRemoveKey')}
-          </button>
-        )}
-      </div>
+      <Field
+        name="key"
+        type="password"
+        label={t('modelServiceApiKey')}
+        placeholder={state.keyStored ? t('modelServiceKeyStored') : t('modelServiceKeyOptional')}
+        hint={keyStoreText}
+        value={form.key}
+        disabled={busy}
+        onChange={(key) => setForm((current) => ({ ...current, key }))}
+        action={
+          state.keyStored && (
+            <button type="button" className={styles.secondary} disabled={busy} onClick={() => void removeKey()}>
+              {t('modelServiceRemoveKey')}
+            </button>
+          )
+        }
+      />
       <Field name="speechModel" label={t('modelServiceSpeechModel')} placeholder={t('modelServiceNotOffered')} value={form.names.speechModel} disabled={busy} onChange={(speechModel) => setNames({ speechModel })} />
       <div className={styles.pair}>
         <Field name="femaleVoice" label={t('modelServiceFemaleVoice')} placeholder={t('modelServiceServiceDefault')} value={form.names.femaleVoice} disabled={busy} onChange={(femaleVoice) => setNames({ femaleVoice })} />

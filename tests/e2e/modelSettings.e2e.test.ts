@@ -40,6 +40,8 @@ const outcomes = () =>
 /** The dialog in the window, kept for a person to look at. */
 async function capture(name: string): Promise<void> {
   await app().execute(`document.querySelector('[data-section="model-service"] [data-probe]').scrollIntoView({ block: 'center' })`);
+  // The view may still show its last frame: let it paint the current one first.
+  await app().run('await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)))');
   keepCapture(name, await app().screenshot());
   mkdirSync(SCREENS, { recursive: true });
   copyFileSync(join(__dirname, '../../build/e2e', `${name}.png`), join(SCREENS, `${name}.png`));
