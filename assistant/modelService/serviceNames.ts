@@ -6,8 +6,7 @@ import type { SettingsStore } from '../../base/settings/settingsStore';
 import type { ModelKey } from '../models';
 
 /** The keys that get a name of their own; PRO shares FLASH's identifier in the table, so its name too. */
-export const NAMED_MODEL_KEYS = ['FLASH', 'FLASH_LITE_PREVIEW', 'HYDROGEN'] as const;
-export type NamedModelKey = (typeof NAMED_MODEL_KEYS)[number];
+type NamedModelKey = Exclude<ModelKey, 'PRO'>;
 
 export interface ServiceNames {
   /** FLASH's name is required for chat; a blank other key uses FLASH's. */
