@@ -25,9 +25,11 @@ import { CONTENT, createPageContent } from '../content';
 import { createPageCatalog } from '../course/catalog';
 import { CATALOG } from '../course/catalogService';
 import { CUSTOM_LESSONS } from '../course/lessonRoute';
+import { createWorksheetProgressService, WORKSHEET_PROGRESS } from '../course/progress';
 import { browserDeviceInfo, createProfilePhotoService, createUserProfileService, PROFILE_PHOTOS, PROFILES, SESSION } from '../learner';
 import { AUDIO, createAudioServices } from '../practice/audio';
 import { desktopBridge } from '../utils/desktopShell';
+import { THAI_ROMANIZER } from '../vocabulary/thaiDisplay';
 import { createAccentUnlock } from './appearance/accentUnlock';
 import { ACCENT_UNLOCK, APPEARANCE } from './appearance/appearance';
 import { createAppearanceService } from './appearance/appearanceService';
@@ -90,6 +92,9 @@ export function createAppServices(win: Window): AppServices {
   provide(CATALOG, createPageCatalog(language, content));
   // Personal lessons come with the personal word store; until then a learner has none.
   provide(CUSTOM_LESSONS, null);
+  provide(WORKSHEET_PROGRESS, createWorksheetProgressService(documents));
+  // Romanization beyond the lessons' own words comes with the dictionary; until then there is none.
+  provide(THAI_ROMANIZER, null);
   const pointsState = provide(POINTS_STATE, createPointsState(documents));
   provide(POINTS, createPointsService({ store: documents }));
   provide(POINTS_TOASTS, createPointsToasts(sessionSettings, () => audio.sounds.points()));

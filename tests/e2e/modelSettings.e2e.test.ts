@@ -140,6 +140,24 @@ describe("the app's model client and speech on the service, through the host", (
     expect(stub.requests.slice(-3).map((request) => request.body.voice).sort()).toEqual(['nova', 'nova', 'onyx']);
   });
 
+  it("offers the worksheet's convert button and converts a romanized phrase", async () => {
+    await app().run(`const session = window.__ORVANA_TEST__.session;
+      await session.signUpWithEmail('dao@example.com', 'pla-too-31');
+      await session.createOnboardingUserProfile(session.getState().user, { firstName: 'Dao', readingLevel: 'advanced', hasCompletedOnboardingV2: true });`);
+    await app().open('/lessons/1.3?tab=worksheet');
+    await app().waitForScript('return !!document.querySelector("[data-section=worksheet] [data-action=convert]")', 20_000);
+    // Typed into the first blank as a learner types, then converted.
+    await app().execute(`document.querySelector('[data-action=convert]').parentElement.querySelector('input').focus()`);
+    await app().session.pressKeys('khao pen khruu');
+    stub.reply({ content: { thaiScript: 'เขาเป็นครู' } });
+    await app().click('[data-action=convert]');
+    await app().waitForScript(`return document.querySelector('[data-action=convert]').parentElement.querySelector('input').value === 'เขาเป็นครู'`);
+    const request = stub.requests.at(-1)!;
+    expect(request.path).toBe('/v1/chat/completions');
+    expect(request.body).toMatchObject({ model: 'main-model', reasoning_effort: 'minimal', response_format: { type: 'json_schema' } });
+    expect(JSON.stringify(request.body.messages)).toContain('khao pen khruu');
+  });
+
   it('returns to "no model configured" when the address is cleared', async () => {
     await openModelService();
     await app().run(`
