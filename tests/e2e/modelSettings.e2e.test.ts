@@ -19,10 +19,8 @@ beforeAll(async () => {
 
 afterAll(() => stub.close());
 
-/** The Customize dialog over the sign-in screen, its Model Service section open. */
+/** The Customize dialog over the screen at hand, its Model Service section open. */
 async function openModelService(): Promise<void> {
-  await app().open('/auth?mode=signIn');
-  await app().waitForScript('return !!document.querySelector("[data-screen=sign-in]")');
   await app().execute('window.__ORVANA_TEST__.openCustomize()');
   await app().click('[data-section="model-service"] button[aria-expanded="false"]');
   await app().waitForScript('return !!document.querySelector("input[name=base]")');
@@ -53,6 +51,8 @@ async function chooseAppearance(mode: 'Light' | 'Dark'): Promise<void> {
 
 describe('the Model Service section', () => {
   it('configures the service from the keyboard, and "Test connection" lists what answered', async () => {
+    await app().open('/auth?mode=signIn');
+    await app().waitForScript('return !!document.querySelector("[data-screen=sign-in]")');
     await openModelService();
     expect(await app().execute<string>(`return document.querySelector('[data-section="model-service"]').textContent`)).toContain('No model configured');
     await type('base', stub.base);
