@@ -10,6 +10,7 @@ import { CATALOG } from '../../course/catalogService';
 import { normalizeLesson } from '../../course/normalizeLesson';
 import { SESSION } from '../../learner';
 import { AUDIO } from '../../practice/audio';
+import { DICTIONARY } from '../../vocabulary/dictionary';
 import { OVERLAYS } from '../frame/overlays';
 
 function automationHooks(services: Services) {
@@ -21,6 +22,7 @@ function automationHooks(services: Services) {
     timeContentQuery: content.time,
     contentPoolFiles,
     catalog: services.get(CATALOG),
+    dictionary: services.get(DICTIONARY),
     catalogSummary: CATALOG_SUMMARY,
     normalizeLesson,
     setLanguage: (code: string) => services.get(LANGUAGE).setSelectedLanguage(code),
