@@ -26,13 +26,14 @@ import { createPageCatalog } from '../course/catalog';
 import { CATALOG } from '../course/catalogService';
 import { CUSTOM_LESSONS } from '../course/lessonRoute';
 import { createWorksheetProgressService, WORKSHEET_PROGRESS } from '../course/progress';
-import { browserDeviceInfo, createProfilePhotoService, createUserProfileService, PROFILE_PHOTOS, PROFILES, SESSION } from '../learner';
+import { browserDeviceInfo, createProfilePhotoService, createUserProfileService, decodePicture, PROFILE_PHOTOS, PROFILES, SESSION } from '../learner';
 import { AUDIO, createAudioServices } from '../practice/audio';
 import { desktopBridge } from '../utils/desktopShell';
 import { THAI_ROMANIZER } from '../vocabulary/thaiDisplay';
 import { createDictionary, DICTIONARY } from '../vocabulary/dictionary';
 import { createSearchService, GLOBAL_SEARCH } from '../vocabulary/search';
 import { createAccentUnlock } from './appearance/accentUnlock';
+import { afterPaintWhenIdle, CONTENT_WARM_UP, createContentWarmUp } from './boot/contentWarmUp';
 import { ACCENT_UNLOCK, APPEARANCE } from './appearance/appearance';
 import { createAppearanceService } from './appearance/appearanceService';
 import { createOverlays, OVERLAYS } from './frame/overlays';
@@ -85,7 +86,7 @@ export function createAppServices(win: Window): AppServices {
       },
     }),
   );
-  provide(PROFILE_PHOTOS, createProfilePhotoService(async () => (await cloud()).storage, session));
+  provide(PROFILE_PHOTOS, createProfilePhotoService(async () => (await cloud()).storage, session, decodePicture));
 
   provide(APPEARANCE, createAppearanceService({ settings, systemQuery: win.matchMedia('(prefers-color-scheme: dark)') }));
   const language = provide(LANGUAGE, createLanguageService({ settings }));
@@ -93,6 +94,10 @@ export function createAppServices(win: Window): AppServices {
 
   const audio = provide(AUDIO, createAudioServices({ settings, cloud, model, capabilities, serviceAudio: modelService.audio }));
   const catalog = provide(CATALOG, createPageCatalog(language, content));
+  provide(
+    CONTENT_WARM_UP,
+    createContentWarmUp({ content, contentLanguage: () => language.getState().selectedLanguage.contentLanguageCode, idle: () => afterPaintWhenIdle(win) }),
+  );
   const dictionary = provide(DICTIONARY, createDictionary({ content, manifest: CONTENT_MANIFEST, loadAsset: content.loadAsset }));
   const search = provide(GLOBAL_SEARCH, createSearchService({ catalog, language, dictionary, settings: searchSettingActions(overlays, session) }));
   // Personal lessons come with the personal word store; until then a learner has none.

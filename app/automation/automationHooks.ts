@@ -3,7 +3,7 @@ import { CATALOG_SUMMARY } from '@generated/catalogSummary';
 import { MODEL, userTurn } from '../../assistant';
 import { LANGUAGE } from '../../base/i18n/strings';
 import type { Services } from '../../base/services/registry';
-import { CLOUD, collection, doc, query, serverTimestamp, where } from '../../cloud';
+import { CLOUD, collection, doc, limit, orderBy, query, serverTimestamp, where } from '../../cloud';
 import { runLocalConformance } from '../../cloud/conformance';
 import { CONTENT, CONTENT_MANIFEST, contentPoolFiles } from '../../content';
 import { CATALOG } from '../../course/catalogService';
@@ -31,7 +31,7 @@ function automationHooks(services: Services) {
     model: services.get(MODEL),
     userTurn,
     audio: services.get(AUDIO),
-    cloud: { services: services.get(CLOUD), doc, collection, query, where, serverTimestamp, runLocalConformance },
+    cloud: { services: services.get(CLOUD), doc, collection, query, where, orderBy, limit, serverTimestamp, runLocalConformance },
   };
 }
 
