@@ -35,9 +35,9 @@ const outcomes = () =>
     `return [...document.querySelectorAll('[data-probe]')].map((row) => [row.dataset.probe, row.dataset.outcome, row.textContent])`,
   );
 
-/** The dialog in the window, kept for a person to look at. */
-async function capture(name: string): Promise<void> {
-  await app().execute(`document.querySelector('[data-section="model-service"] [data-probe]').scrollIntoView({ block: 'center' })`);
+/** The dialog in the window, scrolled to show `selector`, kept for a person to look at. */
+async function capture(name: string, selector: string, block: 'start' | 'end'): Promise<void> {
+  await app().execute(`document.querySelector(${JSON.stringify(selector)}).scrollIntoView({ block: ${JSON.stringify(block)} })`);
   // The view may still show its last frame: let it paint the current one first.
   await app().run('await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)))');
   keepCapture(name, await app().screenshot());
@@ -49,12 +49,21 @@ async function chooseAppearance(mode: 'Light' | 'Dark'): Promise<void> {
   await app().run(`[...document.querySelectorAll('[role=dialog] button')].find((b) => b.textContent.includes(${JSON.stringify(mode)})).click();`);
 }
 
+/** The section in dark and in light, ending in dark. */
+async function captureBoth(name: string, selector: string, block: 'start' | 'end'): Promise<void> {
+  await capture(`${name}-dark`, selector, block);
+  await chooseAppearance('Light');
+  await capture(`${name}-light`, selector, block);
+  await chooseAppearance('Dark');
+}
+
 describe('the Model Service section', () => {
   it('configures the service from the keyboard, and "Test connection" lists what answered', async () => {
     await app().open('/auth?mode=signIn');
     await app().waitForScript('return !!document.querySelector("[data-screen=sign-in]")');
     await openModelService();
     expect(await app().execute<string>(`return document.querySelector('[data-section="model-service"]').textContent`)).toContain('No model configured');
+    await captureBoth('model-settings-empty', '[data-section="model-service"]', 'start');
     await type('base', stub.base);
     await type('model', 'main-model');
     await type('key', KEY);
@@ -83,10 +92,7 @@ describe('the Model Service section', () => {
       'No Secret Service is running, so keys are kept in a file only you can read.',
     );
 
-    await capture('model-settings-dark');
-    await chooseAppearance('Light');
-    await capture('model-settings-light');
-    await chooseAppearance('Dark');
+    await captureBoth('model-settings', '[data-section="model-service"]', 'end');
   });
 
   it('keeps the key out of every web storage area and out of the page', async () => {
