@@ -36,7 +36,7 @@ const outcomes = () =>
   );
 
 /** The dialog in the window, scrolled to show `selector`, kept for a person to look at. */
-async function capture(name: string, selector: string, block: 'start' | 'end'): Promise<void> {
+async function capture(name: string, selector: string, block: 'start' | 'center'): Promise<void> {
   await app().execute(`document.querySelector(${JSON.stringify(selector)}).scrollIntoView({ block: ${JSON.stringify(block)} })`);
   // The view may still show its last frame: let it paint the current one first.
   await app().run('await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)))');
@@ -50,7 +50,7 @@ async function chooseAppearance(mode: 'Light' | 'Dark'): Promise<void> {
 }
 
 /** The section in dark and in light, ending in dark. */
-async function captureBoth(name: string, selector: string, block: 'start' | 'end'): Promise<void> {
+async function captureBoth(name: string, selector: string, block: 'start' | 'center'): Promise<void> {
   await capture(`${name}-dark`, selector, block);
   await chooseAppearance('Light');
   await capture(`${name}-light`, selector, block);
@@ -92,7 +92,7 @@ describe('the Model Service section', () => {
       'No Secret Service is running, so keys are kept in a file only you can read.',
     );
 
-    await captureBoth('model-settings', '[data-section="model-service"]', 'end');
+    await captureBoth('model-settings', '[data-section="model-service"] [data-probe]', 'center');
   });
 
   it('keeps the key out of every web storage area and out of the page', async () => {
