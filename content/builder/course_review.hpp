@@ -14,8 +14,8 @@
 
 namespace orvana::content {
 
-// Course-wide checks whose findings are warnings only until the course revision has fixed what
-// they find today. Then the lead turns each on for good, and its findings fail the build.
+// Course-wide checks that may be reported as warnings or fail the build. The course build fails on
+// both; a caller that only wants to see the findings turns them into warnings.
 struct ReviewRules {
     bool romanizationFails = false;  // one romanization for each vocabulary entry everywhere
     bool practiceFails = false;      // every syllabus key word practised in its lesson's exercises
