@@ -18,6 +18,8 @@ import { CATALOG } from '../course/catalogService';
 import { CUSTOM_LESSONS } from '../course/lessonRoute';
 import { browserDeviceInfo, createProfilePhotoService, createUserProfileService, PROFILE_PHOTOS, PROFILES, SESSION } from '../learner';
 import { AUDIO, createAudioServices } from '../practice/audio';
+import { createPersonalVocabulary, PERSONAL_VOCABULARY } from '../vocabulary/personal';
+import { createReviewScheduler, REVIEW_SCHEDULE } from '../vocabulary/review';
 import { createAccentUnlock } from './appearance/accentUnlock';
 import { ACCENT_UNLOCK, APPEARANCE } from './appearance/appearance';
 import { createAppearanceService } from './appearance/appearanceService';
@@ -76,13 +78,15 @@ export function createAppServices(win: Window): AppServices {
 
   const audio = provide(AUDIO, createAudioServices({ settings, cloud, model }));
   provide(CATALOG, createPageCatalog(language, content));
-  // Personal lessons come with the personal word store; until then a learner has none.
-  provide(CUSTOM_LESSONS, null);
   const pointsState = provide(POINTS_STATE, createPointsState(documents));
-  provide(POINTS, createPointsService({ store: documents }));
-  provide(POINTS_TOASTS, createPointsToasts(sessionSettings, () => audio.sounds.points()));
+  const points = provide(POINTS, createPointsService({ store: documents }));
+  const toasts = provide(POINTS_TOASTS, createPointsToasts(sessionSettings, () => audio.sounds.points()));
   provide(ACCENT_UNLOCK, createAccentUnlock(documents));
   provide(PROFILE_ASSISTANT, createProfileAssistant(model));
 
-  return { services: registry, learnerScoped: [pointsState] };
+  const reviews = provide(REVIEW_SCHEDULE, createReviewScheduler(documents));
+  const personal = provide(PERSONAL_VOCABULARY, createPersonalVocabulary({ store: documents, session, language, model, points, toasts }));
+  provide(CUSTOM_LESSONS, personal.customLesson);
+
+  return { services: registry, learnerScoped: [pointsState, reviews, personal] };
 }

@@ -1,5 +1,6 @@
 // The learner's saved words in `custom_words`: one document per word, owned through its `uid`.
 import {
+  autoId,
   COLLECTIONS,
   collection,
   doc,
@@ -71,8 +72,11 @@ export async function saveCustomWords(store: DocumentStore, uid: string, drafts:
   if (words.length === 0) throw new Error('No Thai word available to save.');
   const batch = store.batch();
   const now = Date.now();
-  const saved = words.map((word) => {
-    const ref = doc(wordsRef());
+  // Words of one save share their time, and the store orders ties by id: ids that sort in the
+  // order given keep the words in the learner's order.
+  const base = autoId();
+  const saved = words.map((word, index) => {
+    const ref = doc(wordsRef(), `${base}${String(index).padStart(3, '0')}`);
     batch.set(ref, { uid, ...word, languageCode, createdAt: serverTimestamp() });
     return { id: ref.id, ...word, languageCode, createdAt: now };
   });

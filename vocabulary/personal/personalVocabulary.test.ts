@@ -1,15 +1,12 @@
 import 'fake-indexeddb/auto';
-import { afterEach, describe, expect, it } from 'vitest';
+import { afterEach, beforeEach, describe, expect, it, vi, type MockInstance } from 'vitest';
 import { createModelClient, NO_MODEL_TRANSPORT, type ModelClient } from '../../assistant';
 import { createScriptedModel, type ScriptedReply } from '../../assistant/testing/scriptedTransport';
-import { resolveLanguage } from '../../base/i18n/registry';
-import { createStore } from '../../base/services/store';
-import { createSettingsStore, memoryArea } from '../../base/settings/settingsStore';
-import { COLLECTIONS, dayKey, doc, type CloudServices } from '../../cloud';
+import { COLLECTIONS, doc, type CloudServices } from '../../cloud';
 import { useFreshLocalServices } from '../../cloud/testing/localServices';
-import { createPointsService, createPointsToasts } from '../../community/points';
-import { createLearnerDocument, learnerRef, type LearnerDocument, type SessionService } from '../../learner';
-import { createPersonalVocabulary, type PersonalVocabulary } from './personalVocabulary';
+import { learnerRef, type LearnerDocument } from '../../learner';
+import type { PersonalVocabulary } from './personalVocabulary';
+import { startPersonalVocabulary } from './testing/personalSetup';
 
 const UID = 'noi';
 const openServices = useFreshLocalServices('personal-vocabulary');
@@ -25,17 +22,6 @@ const LESSON_ANSWER = JSON.stringify({
 });
 const REJECTED: ScriptedReply = { error: Object.assign(new Error('Request rejected'), { status: 400 }) };
 
-/** The session as this service reads it: the signed-in learner and their profile. */
-function sessionOf(profile: LearnerDocument): SessionService {
-  const state = createStore({ user: { uid: profile.uid }, userProfile: profile });
-  return {
-    ...state,
-    async updateUserProfile(changes: Record<string, unknown>) {
-      state.update({ userProfile: { ...state.getState().userProfile, ...changes } });
-    },
-  } as unknown as SessionService;
-}
-
 interface Setup {
   cloud: CloudServices;
   vocabulary: PersonalVocabulary;
@@ -47,23 +33,11 @@ afterEach(() => running?.stopLearner());
 
 async function setUp(model: ModelClient, profile: Partial<LearnerDocument> = {}): Promise<Setup> {
   const cloud = await openServices();
-  const learner = { uid: UID, firstName: 'Noi', totalPoints: 100, lastActivityDate: dayKey(), currentStreak: 3, ...profile };
-  await createLearnerDocument(cloud.store, UID, learner);
+  const setup = await startPersonalVocabulary(cloud, model, { uid: UID, ...profile });
   const toasts: number[] = [];
-  const pointsToasts = createPointsToasts(createSettingsStore([memoryArea]), () => undefined);
-  pointsToasts.subscribe(() => toasts.push(pointsToasts.getState()?.amount ?? 0));
-  const vocabulary = createPersonalVocabulary({
-    store: async () => cloud.store,
-    session: sessionOf(learner),
-    language: { getState: () => ({ selectedLanguage: resolveLanguage('en') }) },
-    model,
-    points: createPointsService({ store: async () => cloud.store }),
-    toasts: pointsToasts,
-  });
-  vocabulary.startLearner(UID);
-  running = vocabulary;
-  await expect.poll(() => vocabulary.getState().status).toBe('ready');
-  return { cloud, vocabulary, toasts };
+  setup.toasts.subscribe(() => toasts.push(setup.toasts.getState()?.amount ?? 0));
+  running = setup.vocabulary;
+  return { cloud, vocabulary: setup.vocabulary, toasts };
 }
 
 const words = (...thai: string[]) => thai.map((word, index) => ({ thai: word, phonetic: `p${index}`, translation: `t${index}` }));
@@ -98,6 +72,13 @@ describe('saved words on the local back end', () => {
 });
 
 describe('personal lessons', () => {
+  let warn: MockInstance<typeof console.warn>;
+  beforeEach(() => {
+    warn = vi.spyOn(console, 'warn').mockImplementation(() => undefined);
+    // The model client reports a failure it gives up on.
+    vi.spyOn(console, 'error').mockImplementation(() => undefined);
+  });
+
   it('are not tried without a model, however many words wait', async () => {
     const { vocabulary } = await setUp(createModelClient(() => NO_MODEL_TRANSPORT), { customLessonThreshold: 5 });
     await vocabulary.saveWords(words('ก', 'ข', 'ค', 'ง', 'จ', 'ฉ'));
@@ -111,6 +92,7 @@ describe('personal lessons', () => {
     await vocabulary.saveWords(words('ก', 'ข', 'ค', 'ง'));
     await vocabulary.saveWords(words('จ', 'ฉ'));
     await expect.poll(() => vocabulary.getState().generationFailure).toBe('failed');
+    expect(warn).toHaveBeenCalledWith('Failed to create the Cloud Dictionary lesson:', expect.objectContaining({ message: 'Request rejected' }));
     expect(scripted.requests).toHaveLength(1);
     expect(scripted.requests[0]!.contents[0]!.parts.at(-1)).toMatchObject({ text: expect.stringContaining('5. จ (p0) - t0') });
 

@@ -13,6 +13,7 @@ import { getUserCustomLessonById, saveGeneratedLesson, subscribeToCustomLessons,
 import { deleteCustomWord, isUnassigned, saveCustomWords, subscribeToCustomWords, updateCustomWord, type CustomWord, type WordDraft } from './customWords';
 import { generateCustomLesson } from './generateLesson';
 import { nextLessonNumber } from './lessonOrder';
+import { extractThaiFromImage, processCustomWords, type PhotoReading } from './readWords';
 
 export const POINTS_PER_WORD = 2;
 /** The lesson sizes a learner can choose. */
@@ -34,12 +35,16 @@ export interface PersonalVocabularyState {
 }
 
 export interface PersonalVocabulary extends Store<PersonalVocabularyState>, LearnerScoped {
+  /** False without a language model: notes, photos and personal lessons are not offered. */
+  canReadWithModel(): boolean;
+  /** The words a learner meant in free notes, read by the model. */
+  readNotes(notes: string): Promise<WordDraft[]>;
+  /** The Thai words in a photo (Base64), read by the model. */
+  readPhoto(base64Image: string, mimeType: string): Promise<PhotoReading>;
   /** Saves the words and awards 2 points each; resolves them with their ids. */
   saveWords(drafts: readonly WordDraft[]): Promise<CustomWord[]>;
   updateWord(id: string, draft: WordDraft): Promise<void>;
   deleteWord(id: string): Promise<void>;
-  /** Unassigned words that make a lesson. */
-  lessonThreshold(): number;
   setLessonThreshold(threshold: number): Promise<void>;
   /** The learner asks again after a failed lesson: the same words may be tried once more. */
   retryLessonGeneration(): void;
@@ -83,6 +88,7 @@ export function createPersonalVocabulary({ store: openStore, session, language, 
     return uid;
   };
   const lessonThreshold = () => customLessonThreshold(session.getState().userProfile ?? {});
+  const languageName = () => language.getState().selectedLanguage.name;
 
   function follow(uid: string | null): void {
     const current = ++generation;
@@ -143,13 +149,12 @@ export function createPersonalVocabulary({ store: openStore, session, language, 
   async function generateLesson(uid: string, words: CustomWord[]): Promise<void> {
     const current = generation;
     update({ generating: true });
-    const { code, name } = language.getState().selectedLanguage;
     try {
       const lesson = await generateCustomLesson(model, {
         words,
         lessonNumber: nextLessonNumber(state.getState().lessons),
-        languageCode: code,
-        languageName: name,
+        languageCode: language.getState().selectedLanguage.code,
+        languageName: languageName(),
         firstName: learnerText(session.getState().userProfile ?? {}, 'firstName'),
       });
       if (current !== generation) return;
@@ -180,6 +185,10 @@ export function createPersonalVocabulary({ store: openStore, session, language, 
     startLearner: follow,
     stopLearner: () => follow(null),
 
+    canReadWithModel: () => model.isConfigured(),
+    readNotes: (notes) => processCustomWords(model, notes, languageName()),
+    readPhoto: (base64Image, mimeType) => extractThaiFromImage(model, base64Image, mimeType, languageName()),
+
     async saveWords(drafts) {
       const uid = signedInUid();
       const saved = await saveCustomWords(await openStore(), uid, drafts, language.getState().selectedLanguage.code);
@@ -198,8 +207,6 @@ export function createPersonalVocabulary({ store: openStore, session, language, 
     async deleteWord(id) {
       await deleteCustomWord(await openStore(), signedInUid(), id);
     },
-
-    lessonThreshold,
 
     async setLessonThreshold(threshold) {
       try {

@@ -1,4 +1,4 @@
-import { describe, expect, it } from 'vitest';
+import { describe, expect, it, vi } from 'vitest';
 import type { TransportRequest } from '../../assistant';
 import { createScriptedModel } from '../../assistant/testing/scriptedTransport';
 import { extractThaiFromImage, processCustomWords } from './readWords';
@@ -33,8 +33,11 @@ describe('words from a photo', () => {
   });
 
   it('sends a picture type the model does not read as JPEG, and reports a failure as such', async () => {
+    vi.spyOn(console, 'error').mockImplementation(() => undefined);
+    const warn = vi.spyOn(console, 'warn').mockImplementation(() => undefined);
     const model = createScriptedModel([{ error: Object.assign(new Error('Request rejected'), { status: 400 }) }]);
     expect(await extractThaiFromImage(model.client, 'AAAA', 'image/heic', 'English')).toEqual({ success: false, errorCode: 'processing-failed' });
     expect(model.requests[0]!.contents[0]!.parts[0]).toEqual({ inlineData: { mimeType: 'image/jpeg', data: 'AAAA' } });
+    expect(warn).toHaveBeenCalledWith('Image extraction failed:', expect.any(Error));
   });
 });

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import type { Lesson } from '../../course/lesson';
 import type { ReviewEntry } from '../../learner';
-import type { CustomWord } from './customWords';
+import type { CustomWord } from '../personal';
 import { dictionaryRows, filterRows, masteryCounts, sortRows, type DictionaryRow } from './myDictionary';
 
 const entry = (streak: number): ReviewEntry => ({ lessonId: '1.1', streak, dueAt: 0 });
@@ -17,7 +17,7 @@ function lesson(id: string, words: Array<[string, string, Record<string, string>
   };
 }
 
-const saved = (thai: string, phonetic: string, translation: string): CustomWord => ({ id: thai, thai, phonetic, translation, languageCode: 'en', createdAt: 0 });
+const saved = (thai: string, phonetic: string, translation: string, id = thai): CustomWord => ({ id, thai, phonetic, translation, languageCode: 'en', createdAt: 0 });
 
 const units = [
   {
@@ -39,18 +39,18 @@ describe('My Dictionary rows', () => {
 
   it('list answered course words once, from their first lesson, then saved words, merging a word in both', () => {
     expect(rows).toEqual([
-      { thai: 'น้ำ', phonetic: 'náam', meaning: 'eau', mastery: 'mastered', source: 'Lesson 1.1', streak: 4 },
-      { thai: 'ไฟ', phonetic: 'fai', meaning: 'fire', mastery: 'familiar', source: 'Lesson 1.1', streak: 1 },
-      { thai: 'ลม', phonetic: 'lom', meaning: 'wind', mastery: 'familiar', source: 'Lesson 1.10', streak: 2 },
-      { thai: 'ข้าว', phonetic: 'khao', meaning: 'cooked rice', mastery: 'mastered', source: 'Lesson 2.3 · Cloud Dictionary', streak: 9 },
-      { thai: 'ผัด', phonetic: 'phàt', meaning: 'stir-fry', mastery: 'mastered', source: 'Cloud Dictionary', streak: 3 },
-      { thai: 'ส้ม', phonetic: '', meaning: 'orange', mastery: 'learning', source: 'Cloud Dictionary', streak: 0 },
+      { thai: 'น้ำ', phonetic: 'náam', meaning: 'eau', mastery: 'mastered', source: 'Lesson 1.1', streak: 4, savedIds: [] },
+      { thai: 'ไฟ', phonetic: 'fai', meaning: 'fire', mastery: 'familiar', source: 'Lesson 1.1', streak: 1, savedIds: [] },
+      { thai: 'ลม', phonetic: 'lom', meaning: 'wind', mastery: 'familiar', source: 'Lesson 1.10', streak: 2, savedIds: [] },
+      { thai: 'ข้าว', phonetic: 'khao', meaning: 'cooked rice', mastery: 'mastered', source: 'Lesson 2.3 · Cloud Dictionary', streak: 9, savedIds: ['ข้าว'] },
+      { thai: 'ผัด', phonetic: 'phàt', meaning: 'stir-fry', mastery: 'mastered', source: 'Cloud Dictionary', streak: 3, savedIds: ['ผัด'] },
+      { thai: 'ส้ม', phonetic: '', meaning: 'orange', mastery: 'learning', source: 'Cloud Dictionary', streak: 0, savedIds: ['ส้ม'] },
     ]);
   });
 
   it('name the Cloud Dictionary once for a word saved twice, keeping what a blank save lacks', () => {
-    const twice = dictionaryRows(units, schedule, [saved('ข้าว', 'khâao', 'rice dish'), saved('ข้าว', '', '')], 'en', labels);
-    expect(twice.find((row) => row.thai === 'ข้าว')).toMatchObject({ source: 'Lesson 2.3 · Cloud Dictionary', meaning: 'rice dish', phonetic: 'khâao' });
+    const twice = dictionaryRows(units, schedule, [saved('ข้าว', 'khâao', 'rice dish', 'a'), saved('ข้าว', '', '', 'b')], 'en', labels);
+    expect(twice.find((row) => row.thai === 'ข้าว')).toMatchObject({ source: 'Lesson 2.3 · Cloud Dictionary', meaning: 'rice dish', phonetic: 'khâao', savedIds: ['a', 'b'] });
   });
 
   it('count each mastery level over all rows', () => {

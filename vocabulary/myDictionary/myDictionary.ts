@@ -2,7 +2,7 @@
 // saved, with how well it is known, and the filters, search and orders over them.
 import { pickLocalizedValue } from '../../base/i18n/pickLocalized';
 import { bestStreaks, STREAK_LEVELS, type LessonUnits, type ReviewSchedule } from '../review';
-import type { CustomWord } from './customWords';
+import type { CustomWord } from '../personal';
 
 export type Mastery = 'mastered' | 'familiar' | 'learning';
 export const MASTERY_LEVELS: readonly Mastery[] = ['mastered', 'familiar', 'learning'];
@@ -16,6 +16,8 @@ export interface DictionaryRow {
   source: string;
   /** The word's review streak; 0 when never answered. */
   streak: number;
+  /** The saved words behind the row (a word may have been saved more than once); none for a course word only. */
+  savedIds: string[];
 }
 
 export interface SourceLabels {
@@ -49,7 +51,7 @@ export function dictionaryRows(
       const streak = streaks[item.thai] ?? 0;
       if (streak === 0 || rows.has(item.thai)) continue;
       const meaning = pickLocalizedValue(item.translations, languageCode);
-      rows.set(item.thai, { thai: item.thai, phonetic: item.phonetic, meaning, mastery: masteryOf(streak), source: labels.lesson(lesson.id), streak });
+      rows.set(item.thai, { thai: item.thai, phonetic: item.phonetic, meaning, mastery: masteryOf(streak), source: labels.lesson(lesson.id), streak, savedIds: [] });
     }
   }
   for (const word of saved) {
@@ -57,9 +59,18 @@ export function dictionaryRows(
     const row = rows.get(word.thai);
     if (!row) {
       const streak = streaks[word.thai] ?? 0;
-      rows.set(word.thai, { thai: word.thai, phonetic: word.phonetic, meaning: word.translation, mastery: masteryOf(streak), source: labels.cloudDictionary, streak });
+      rows.set(word.thai, {
+        thai: word.thai,
+        phonetic: word.phonetic,
+        meaning: word.translation,
+        mastery: masteryOf(streak),
+        source: labels.cloudDictionary,
+        streak,
+        savedIds: [word.id],
+      });
       continue;
     }
+    row.savedIds.push(word.id);
     if (!row.source.split(SOURCE_SEPARATOR).includes(labels.cloudDictionary)) row.source += SOURCE_SEPARATOR + labels.cloudDictionary;
     if (word.translation) row.meaning = word.translation;
     if (word.phonetic) row.phonetic = word.phonetic;

@@ -3,8 +3,8 @@ import { csvField, dictionaryCsv, dictionaryJson, dictionaryText } from './dicti
 import type { DictionaryRow } from './myDictionary';
 
 const rows: DictionaryRow[] = [
-  { thai: 'ข้าวผัด', phonetic: 'khâao-phàt', meaning: 'fried rice, with "egg"', mastery: 'mastered', source: 'Lesson 2.3 · Cloud Dictionary', streak: 4 },
-  { thai: '=HYPERLINK("x")', phonetic: '-1+2', meaning: '@SUM(A1)', mastery: 'learning', source: '+cmd', streak: 0 },
+  { thai: 'ข้าวผัด', phonetic: 'khâao-phàt', meaning: 'fried rice, with "egg"', mastery: 'mastered', source: 'Lesson 2.3 · Cloud Dictionary', streak: 4, savedIds: ['a'] },
+  { thai: '=HYPERLINK("x")', phonetic: '-1+2', meaning: '@SUM(A1)', mastery: 'learning', source: '+cmd', streak: 0, savedIds: [] },
 ];
 const labels = {
   headers: ['Thai', 'Phonetic', 'Meaning', 'Mastery', 'Source', 'Streak'] as const,
@@ -50,7 +50,7 @@ describe('the exports', () => {
   it('write the rows as JSON and the Thai words as text', async () => {
     const json = dictionaryJson(rows);
     expect(json.name).toBe('my-vocabulary.json');
-    expect(JSON.parse(await json.contents.text())).toEqual(rows);
+    expect(JSON.parse(await json.contents.text())).toEqual(rows.map(({ savedIds, ...row }) => row));
     expect(await json.contents.text()).toContain('\n  {\n    "thai": "ข้าวผัด"');
     const text = dictionaryText(rows);
     expect(text.name).toBe('my-vocabulary.txt');
