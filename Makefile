@@ -12,7 +12,7 @@ HOST       := $(NATIVE)/orvana
 JOBS       ?= $(shell nproc)
 
 APT_PACKAGES := build-essential cmake pkg-config git ca-certificates nodejs \
-	libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev libsqlite3-dev sqlite3 nlohmann-json3-dev \
+	libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev libsqlite3-dev sqlite3 nlohmann-json3-dev libthai-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev \
 	webkit2gtk-driver xvfb xauth x11-apps imagemagick \
 	gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad \
@@ -57,7 +57,8 @@ native: $(NATIVE)/CMakeCache.txt web
 # dictionary database stays in build/content: the app reads the search rows and detail buckets.
 web: $(NATIVE)/CMakeCache.txt npm-deps $(FONTS)/fonts.css
 	cmake --build $(NATIVE) --target orvana-content-builder -j$(JOBS)
-	$(NATIVE)/orvana-content-builder --require-complete --require-dictionary-complete --dictionary content/dictionary \
+	$(NATIVE)/orvana-content-builder --require-complete --require-dictionary-complete --syllabus content/course/SYLLABUS.md \
+		--dictionary content/dictionary \
 		content/course/lessons $(CONTENT) $(BUILD)/generated
 	npx vite build --logLevel warn
 	mkdir -p $(WEB)/assets/databases && cp $(CONTENT)/ov-curriculum-*.db $(WEB)/assets/databases/

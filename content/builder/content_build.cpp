@@ -4,6 +4,7 @@
 #include "course_database.hpp"
 #include "lesson_checker.hpp"
 #include "lesson_render.hpp"
+#include "syllabus.hpp"
 
 #include <algorithm>
 #include <map>
@@ -87,6 +88,18 @@ BuildReport buildContent(const BuildOptions& options) {
     }
     report.problems = std::move(checks.problems);
     report.englishWithThai = std::move(checks.englishWithThai);
+    // The course-wide review reads lessons that passed their own checks.
+    if (report.problems.empty()) {
+        const auto syllabus = options.syllabus.empty() ? Syllabus{} : parseSyllabus(readText(options.syllabus));
+        report.review = reviewCourse(lessons, syllabus, options.rules);
+        for (const auto& finding : report.review.findings) {
+            if (finding.severity == Severity::Error) {
+                report.problems.push_back(byId.at(finding.lesson)->file + ": lesson " + finding.lesson + ", " +
+                                          finding.message);
+            }
+        }
+        if (!options.findings.empty()) writeLessonFindings(report.review, report.present, options.findings);
+    }
     if (!report.problems.empty()) return report;
 
     fs::create_directories(options.output);
@@ -157,7 +170,7 @@ std::string coverageReport(const BuildReport& report) {
     out += "\nEnglish texts that contain Thai (" + std::to_string(report.englishWithThai.size()) +
            "), listed for a human look:\n";
     for (const auto& line : report.englishWithThai) out += "  " + line + "\n";
-    return out;
+    return out + "\n" + reviewReport(report.review);
 }
 
 std::string coverageSummary(const BuildReport& report, const fs::path& reportPath) {
@@ -168,8 +181,9 @@ std::string coverageSummary(const BuildReport& report, const fs::path& reportPat
     for (const auto& [locale, count] : report.fallbacks) {
         if (locale != "en") out += " " + locale + " " + std::to_string(count);
     }
-    out += "\n" + std::to_string(report.englishWithThai.size()) + " English texts contain Thai; see " +
-           reportPath.string() + "\n";
+    out += "\n" + reviewSummary(report.review);
+    out += std::to_string(report.englishWithThai.size()) + " English texts contain Thai; these and the review's findings "
+           "are listed in " + reportPath.string() + "\n";
     return out;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "course_review.hpp"
 #include "dictionary_build.hpp"
 #include "generated_modules.hpp"
 
@@ -18,6 +19,9 @@ struct BuildOptions {
     bool requireComplete = false;     // a missing lesson is an error rather than a line in the report
     std::filesystem::path dictionary = {};  // content/dictionary; empty builds no dictionary
     bool requireDictionaryComplete = false;  // a course word without an entry is an error
+    std::filesystem::path syllabus = {};  // SYLLABUS.md, for the key words; without it no key word is checked
+    std::filesystem::path findings = {};  // when set, one file per lesson with the course review's findings
+    ReviewRules rules = {};
 };
 
 struct BuildReport {
@@ -26,6 +30,7 @@ struct BuildReport {
     std::vector<std::string> missing;
     std::vector<std::pair<std::string, std::size_t>> fallbacks;  // locale → texts shown in English
     std::vector<std::string> englishWithThai;
+    CourseReview review;
     std::vector<CourseFile> files;
     std::string version;
     std::optional<DictionaryReport> dictionary;

@@ -1,6 +1,7 @@
 // Checks the course and dictionary sources and builds the course databases, the dictionary files,
 // the content manifest and the built-in catalog summary.
-// Usage: orvana-content-builder [--require-complete] [--dictionary <directory> [--require-dictionary-complete]]
+// Usage: orvana-content-builder [--require-complete] [--syllabus SYLLABUS.md] [--findings <directory>]
+//        [--dictionary <directory> [--require-dictionary-complete]]
 //        <lessons directory> <output directory> <generated directory>
 #include "content_build.hpp"
 
@@ -17,13 +18,18 @@ int main(int argc, char** argv) {
             options.requireDictionaryComplete = true;
         } else if (argument == "--dictionary" && i + 1 < argc) {
             options.dictionary = argv[++i];
+        } else if (argument == "--syllabus" && i + 1 < argc) {
+            options.syllabus = argv[++i];
+        } else if (argument == "--findings" && i + 1 < argc) {
+            options.findings = argv[++i];
         } else {
             paths.push_back(argument);
         }
     }
     if (paths.size() != 3 || (options.requireDictionaryComplete && options.dictionary.empty())) {
-        std::cerr << "usage: orvana-content-builder [--require-complete] [--dictionary <directory> "
-                     "[--require-dictionary-complete]] <lessons directory> <output directory> <generated directory>\n";
+        std::cerr << "usage: orvana-content-builder [--require-complete] [--syllabus SYLLABUS.md] [--findings <directory>] "
+                     "[--dictionary <directory> [--require-dictionary-complete]] <lessons directory> <output directory> "
+                     "<generated directory>\n";
         return 2;
     }
     options.lessons = paths[0];

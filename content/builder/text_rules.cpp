@@ -243,4 +243,12 @@ std::vector<std::string> split(std::string_view text, char separator) {
     }
 }
 
+std::string withoutSpaces(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        if (c != ' ') out += c;
+    }
+    return out;
+}
+
 }  // namespace orvana::content

@@ -32,4 +32,6 @@ int blankRuns(std::string_view text);
 
 std::vector<std::string> split(std::string_view text, char separator);
 
+std::string withoutSpaces(std::string_view text);
+
 }  // namespace orvana::content

@@ -199,3 +199,41 @@ TEST_F(ContentBuild, AChangedSourceGetsANewVersionAndTheOldFilesGo) {
     }
     EXPECT_FALSE(fs::exists(database("en")));
 }
+
+TEST(ContentBuildReview, AToneThatContradictsTheSpellingFailsTheBuildAndIsFiledUnderItsLesson) {
+    TempDir dir;
+    const auto lessons = copyGoodCourse(dir);
+    Json lesson = readJson(lessons / "2.7.json");
+    lesson["vocabulary"][2]["phonetic"] = "phɛ̌ɛŋ";
+    writeJson(lessons / "2.7.json", lesson);
+    const auto report =
+        buildContent({.lessons = lessons, .output = dir / "out", .generated = dir / "generated", .findings = dir / "review"});
+    const std::string message = "vocabulary entry 3 (แพง) \"phɛ̌ɛŋ\": \"แพง\" is mid by its spelling but written rising (\"phɛ̌ɛŋ\")";
+    EXPECT_EQ(report.problems, Strings{(lessons / "2.7.json").string() + ": lesson 2.7, " + message});
+    EXPECT_FALSE(fs::exists(dir / "out")) << "nothing is written";
+    EXPECT_NE(readFile(dir / "review" / "2.7.txt").find("error tone: " + message + "\n"), std::string::npos);
+    EXPECT_EQ(readFile(dir / "review" / "1.0.txt").find("error"), std::string::npos);
+}
+
+TEST(ContentBuildReview, TheReportCountsFindingsAndListsPracticePerLesson) {
+    TempDir dir;
+    const auto lessons = copyGoodCourse(dir);
+    std::ofstream(dir / "SYLLABUS.md") << "### 1.0 Greetings\n- **Key words:** สวัสดี, ครับ (polite particle), ขอบคุณ\n"
+                                          "### 2.7 At the Market\n- **Key words:** ราคา, ลด, ตลาด\n";
+    const auto report = buildContent(
+        {.lessons = lessons, .output = dir / "out", .generated = dir / "generated", .syllabus = dir / "SYLLABUS.md"});
+    ASSERT_TRUE(report.problems.empty()) << report.problems.front();
+    EXPECT_EQ(report.review.keyWordsWithoutPractice, 1u);
+
+    const auto summary = coverageSummary(report, dir / "out" / "coverage.txt");
+    EXPECT_NE(summary.find("review: tones agree in 18 of 18 checked words (100.0%, 6 not checked); 0 inconsistent "
+                           "romanizations; 1 key words without practice;"),
+              std::string::npos)
+        << summary;
+    const auto coverage = readFile(dir / "out" / "coverage.txt");
+    EXPECT_NE(coverage.find("  1.0   3/3 key words, 10/12 vocabulary\n  2.7   2/3 key words, 7/11 vocabulary\n"),
+              std::string::npos)
+        << coverage;
+    EXPECT_NE(coverage.find("  2.7 warning practice: key word \"ตลาด\" appears in none of the lesson's exercises\n"),
+              std::string::npos);
+}
