@@ -12,9 +12,9 @@ HOST       := $(NATIVE)/orvana
 JOBS       ?= $(shell nproc)
 
 APT_PACKAGES := build-essential cmake pkg-config git ca-certificates nodejs \
-	libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev libsqlite3-dev sqlite3 nlohmann-json3-dev libthai-dev \
+	libgtk-3-dev libwebkit2gtk-4.1-dev libsoup-3.0-dev libsecret-1-dev libbrotli-dev libsqlite3-dev sqlite3 nlohmann-json3-dev libthai-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev \
-	webkit2gtk-driver xvfb xauth x11-apps imagemagick \
+	webkit2gtk-driver xvfb xauth x11-apps xdotool imagemagick dbus-daemon gnome-keyring \
 	gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad \
 	fonts-noto-core fonts-tlwg-waree-ttf fonts-tlwg-norasi-ttf fonts-tlwg-purisa-ttf woff2
 

@@ -47,7 +47,7 @@ describe('browser sign-in round trip', () => {
     const attempt = browserRoundTrip('google', host.options);
     await vi.waitFor(() => expect(host.calls).toHaveLength(2));
     expect(host.calls).toEqual([
-      `start_sign_in_listener ${JSON.stringify({ doneUrl: `${PAGE}?done=1&lang=de-DE` })}`,
+      `start_sign_in_listener ${JSON.stringify({ doneUrl: `${PAGE}?done=1&lang=de-DE`, state: STATE })}`,
       `open ${PAGE}?provider=google&state=${STATE}&port=41234&lang=de-DE`,
     ]);
     host.emit('/callback?state=someone-else&credential=%7B%22a%22%3A1%7D');

@@ -77,7 +77,8 @@ export async function browserRoundTrip(provider: SignInProvider, options: Browse
   // A cancellation while the listener is still being set up is read below, not lost.
   callback.catch(() => undefined);
   try {
-    const port = await bridge.invoke<number>('start_sign_in_listener', { doneUrl: doneAddress(signInPageUrl, lang) });
+    // The listener answers only the callback that carries this attempt's state.
+    const port = await bridge.invoke<number>('start_sign_in_listener', { doneUrl: doneAddress(signInPageUrl, lang), state });
     await bridge.openExternal(browserAddress(signInPageUrl, { provider, state, port, lang }));
     return (await callback).get('credential') ?? '';
   } finally {

@@ -1,9 +1,9 @@
 #include "content_pack.hpp"
 
 #include "content_table.hpp"
+#include "glib_ptr.hpp"
 
 #include <brotli/encode.h>
-#include <glib.h>
 
 #include <algorithm>
 #include <atomic>
@@ -25,11 +25,9 @@ constexpr int kCompressedQuality = 2;
 constexpr int kWindowBits = 24;
 
 std::string sha256Hex(const std::vector<unsigned char>& data) {
-    GChecksum* checksum = g_checksum_new(G_CHECKSUM_SHA256);
-    g_checksum_update(checksum, data.data(), static_cast<gssize>(data.size()));
-    std::string hex = g_checksum_get_string(checksum);
-    g_checksum_free(checksum);
-    return hex;
+    GChecksumPtr checksum(g_checksum_new(G_CHECKSUM_SHA256));
+    g_checksum_update(checksum.get(), data.data(), static_cast<gssize>(data.size()));
+    return g_checksum_get_string(checksum.get());
 }
 
 std::vector<unsigned char> readFile(const std::filesystem::path& path) {

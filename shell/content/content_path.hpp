@@ -11,7 +11,4 @@ namespace orvana {
 // routes by path and a reload on a deep path must still load the application.
 std::string resolveContentKey(std::string_view requestPath, const std::function<bool(std::string_view)>& hasKey);
 
-// Percent-decodes as UTF-8; a malformed escape stays as written and invalid UTF-8 becomes U+FFFD.
-std::string percentDecode(std::string_view text);
-
 }  // namespace orvana

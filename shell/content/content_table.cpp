@@ -30,10 +30,14 @@ const ContentEntry* ContentTable::find(std::string_view key) const {
 
 std::optional<std::vector<std::uint8_t>> ContentTable::read(const ContentEntry& entry) const {
     std::vector<std::uint8_t> out(entry.rawSize);
+    if (!readInto(entry, out)) return std::nullopt;
+    return out;
+}
+
+bool ContentTable::readInto(const ContentEntry& entry, std::span<std::uint8_t> out) const {
     std::size_t decodedSize = out.size();
     const auto result = BrotliDecoderDecompress(entry.size, blob_ + entry.offset, &decodedSize, out.data());
-    if (result != BROTLI_DECODER_RESULT_SUCCESS || decodedSize != entry.rawSize) return std::nullopt;
-    return out;
+    return result == BROTLI_DECODER_RESULT_SUCCESS && decodedSize == entry.rawSize && out.size() == entry.rawSize;
 }
 
 }  // namespace orvana

@@ -34,6 +34,8 @@ public:
 
     // The uncompressed file, or nothing if the stored data is corrupt.
     std::optional<std::vector<std::uint8_t>> read(const ContentEntry& entry) const;
+    // Decompresses into `out`, which holds exactly `entry.rawSize` bytes; false if the stored data is corrupt.
+    bool readInto(const ContentEntry& entry, std::span<std::uint8_t> out) const;
 
     // The table linked into this executable.
     static const ContentTable& embedded();

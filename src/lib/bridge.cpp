@@ -1,6 +1,7 @@
 #include "bridge.hpp"
 
 #include "app_config.hpp"
+#include "bridge_message.hpp"
 #include "bridge_script.h"
 
 namespace orvana {
@@ -25,73 +26,90 @@ std::string scriptWithToken(const std::string& token) {
     return script;
 }
 
+using UserScriptPtr = GlibPtr<WebKitUserScript, webkit_user_script_unref>;
+
 }  // namespace
 
-Bridge::Bridge(WebKitUserContentManager* manager, Handler handler)
-    : handler_(std::move(handler)), token_(randomToken()) {
+Bridge::Bridge(WebKitWebView* view, Handler handler)
+    : view_(view),
+      manager_(WEBKIT_USER_CONTENT_MANAGER(g_object_ref(webkit_web_view_get_user_content_manager(view)))),
+      handler_(std::move(handler)),
+      token_(randomToken()) {
     const std::string pattern = std::string(AppConfig::origin) + "/*";
     const char* allowList[] = {pattern.c_str(), nullptr};
     const std::string source = scriptWithToken(token_);
-    WebKitUserScript* script = webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                                                      WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allowList, nullptr);
-    webkit_user_content_manager_add_script(manager, script);
-    webkit_user_script_unref(script);
+    UserScriptPtr script(webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allowList, nullptr));
+    webkit_user_content_manager_add_script(manager_.get(), script.get());
 
-    webkit_user_content_manager_register_script_message_handler_with_reply(manager, kChannel, nullptr);
-    g_signal_connect(manager, "script-message-with-reply-received::orvana", G_CALLBACK(onMessage), this);
+    webkit_user_content_manager_register_script_message_handler_with_reply(manager_.get(), kChannel, nullptr);
+    g_signal_connect(manager_.get(), "script-message-with-reply-received::orvana", G_CALLBACK(onMessage), this);
 }
+
+Bridge::~Bridge() { g_signal_handlers_disconnect_by_data(manager_.get(), this); }
+
+namespace {
+
+// The page's promise for one call: settled once, and with an error if nobody answered.
+class PendingReply {
+public:
+    PendingReply(WebKitScriptMessageReply* reply, JSCContext* context)
+        : reply_(webkit_script_message_reply_ref(reply)), context_(JSC_CONTEXT(g_object_ref(context))) {}
+    ~PendingReply() {
+        if (!settled_) webkit_script_message_reply_return_error_message(reply_.get(), "The host gave no answer.");
+    }
+    PendingReply(const PendingReply&) = delete;
+    PendingReply& operator=(const PendingReply&) = delete;
+
+    void settle(const CommandResult& result) {
+        if (std::exchange(settled_, true)) return;
+        if (!result.ok()) return webkit_script_message_reply_return_error_message(reply_.get(), result.errorMessage().c_str());
+        GObjectPtr<JSCValue> value(jsc_value_new_string(context_.get(), jsonText(result.json()).c_str()));
+        webkit_script_message_reply_return_value(reply_.get(), value.get());
+    }
+
+private:
+    GlibPtr<WebKitScriptMessageReply, webkit_script_message_reply_unref> reply_;
+    GObjectPtr<JSCContext> context_;
+    bool settled_ = false;
+};
+
+}  // namespace
 
 void Bridge::onMessage(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply, gpointer self) {
-    auto* bridge = static_cast<Bridge*>(self);
     std::string message;
-    if (jsc_value_is_string(value)) {
-        gchar* text = jsc_value_to_string(value);
-        message = text;
-        g_free(text);
-    }
-    const CommandResult result = bridge->handle(message);
-    if (result.ok()) {
-        const std::string json = result.json().dump();
-        JSCValue* replyValue = jsc_value_new_string(jsc_value_get_context(value), json.c_str());
-        webkit_script_message_reply_return_value(reply, replyValue);
-        g_object_unref(replyValue);
-    } else {
-        webkit_script_message_reply_return_error_message(reply, result.errorMessage().c_str());
-    }
+    if (jsc_value_is_string(value)) message = GCharPtr(jsc_value_to_string(value)).get();
+    auto pending = std::make_shared<PendingReply>(reply, jsc_value_get_context(value));
+    static_cast<Bridge*>(self)->handle(message, [pending](CommandResult result) { pending->settle(result); });
 }
 
-CommandResult Bridge::handle(const std::string& message) {
+bool Bridge::fromOwnPage() const {
+    // Null before the first load commits.
+    const char* uri = webkit_web_view_get_uri(view_);
+    return uri != nullptr && isOwnOrigin(uri);
+}
+
+void Bridge::handle(const std::string& text, CommandReply reply) {
     // Only our own top-level page holds the token.
-    const char* uri = webView_ != nullptr ? webkit_web_view_get_uri(webView_) : nullptr;
-    if (uri == nullptr || !isOwnOrigin(uri)) return CommandResult::error("Calls are accepted only from Orvana's own pages.");
-    const auto parsed = nlohmann::json::parse(message, nullptr, false);
-    if (!parsed.is_object() || !parsed.contains("token") || parsed["token"] != token_) {
-        return CommandResult::error("Calls are accepted only from Orvana's own pages.");
-    }
-    const auto nameField = parsed.find("name");
-    if (nameField == parsed.end() || !nameField->is_string()) return CommandResult::error("A call needs a command name.");
-    const std::string name = nameField->get<std::string>();
-    const auto call = parseBridgeCall(name);
-    if (!call) return CommandResult::error(unknownCallError(name));
-    const auto argsField = parsed.find("args");
-    const nlohmann::json args = argsField == parsed.end() ? nlohmann::json::object() : *argsField;
-    if (!args.is_object()) return CommandResult::error("Command " + name + ": arguments must be an object.");
-    return handler_(*call, args, name);
+    if (!fromOwnPage()) return reply(CommandResult::error(std::string(kForeignCaller)));
+    auto parsed = parseBridgeMessage(text);
+    if (auto* error = std::get_if<std::string>(&parsed)) return reply(CommandResult::error(std::move(*error)));
+    const auto& message = std::get<BridgeMessage>(parsed);
+    if (message.token != token_) return reply(CommandResult::error(std::string(kForeignCaller)));
+    handler_(message.name, message.args, std::move(reply));
 }
 
 void Bridge::emit(const std::string& name, const nlohmann::json& payload) {
-    evaluate("window.__ORVANA__ && window.__ORVANA__.dispatch(" + nlohmann::json(name).dump() + ", " + payload.dump() + ");");
+    evaluate("window.__ORVANA__ && window.__ORVANA__.dispatch(" + jsonText(name) + ", " + jsonText(payload) + ");");
 }
 
 void Bridge::dispatchDomEvent(const std::string& type, const nlohmann::json& detail) {
-    evaluate("window.dispatchEvent(new CustomEvent(" + nlohmann::json(type).dump() + ", { detail: " + detail.dump() + " }));");
+    evaluate("window.dispatchEvent(new CustomEvent(" + jsonText(type) + ", { detail: " + jsonText(detail) + " }));");
 }
 
 void Bridge::evaluate(const std::string& script) {
-    if (webView_ == nullptr) return;
-    const char* uri = webkit_web_view_get_uri(webView_);
-    if (uri == nullptr || !isOwnOrigin(uri)) return;
-    webkit_web_view_evaluate_javascript(webView_, script.c_str(), static_cast<gssize>(script.size()), nullptr, nullptr,
+    if (!fromOwnPage()) return;
+    webkit_web_view_evaluate_javascript(view_, script.c_str(), static_cast<gssize>(script.size()), nullptr, nullptr,
                                         nullptr, nullptr, nullptr);
 }
 

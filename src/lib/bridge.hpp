@@ -1,12 +1,13 @@
 #pragma once
 
-#include "command_args.hpp"
+#include "glib_ptr.hpp"
 #include "result.hpp"
 
 #include <webkit2/webkit2.h>
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace orvana {
 
@@ -14,13 +15,14 @@ namespace orvana {
 // answers their calls, and delivers events.
 class Bridge {
 public:
-    using Handler = std::function<CommandResult(BridgeCall call, const nlohmann::json& args, const std::string& name)>;
+    using Handler = std::function<void(std::string_view name, const nlohmann::json& args, CommandReply reply)>;
 
-    Bridge(WebKitUserContentManager* manager, Handler handler);
+    // `handler` runs every call that passes the origin and token checks, on the UI thread, and
+    // answers it through `reply`, at once or later.
+    Bridge(WebKitWebView* view, Handler handler);
+    ~Bridge();
     Bridge(const Bridge&) = delete;
     Bridge& operator=(const Bridge&) = delete;
-
-    void attach(WebKitWebView* webView) { webView_ = webView; }
 
     // Delivers an event to every listener in the page. UI thread only; a failure is ignored.
     void emit(const std::string& name, const nlohmann::json& payload);
@@ -31,12 +33,14 @@ public:
 
 private:
     void evaluate(const std::string& script);
+    bool fromOwnPage() const;
     static void onMessage(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply, gpointer self);
-    CommandResult handle(const std::string& message);
+    void handle(const std::string& text, CommandReply reply);
 
+    WebKitWebView* view_;
+    GObjectPtr<WebKitUserContentManager> manager_;
     Handler handler_;
     std::string token_;
-    WebKitWebView* webView_ = nullptr;
 };
 
 }  // namespace orvana

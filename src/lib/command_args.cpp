@@ -1,20 +1,10 @@
 #include "command_args.hpp"
 
-#include <array>
 #include <utility>
 
 namespace orvana {
 
 namespace {
-
-constexpr std::array<std::pair<std::string_view, BridgeCall>, 6> kCalls{{
-    {"window_controls", BridgeCall::WindowControls},
-    {"set_title_bar_color", BridgeCall::SetTitleBarColor},
-    {"start_sign_in_listener", BridgeCall::StartSignInListener},
-    {"start_dragging", BridgeCall::StartDragging},
-    {"toggle_maximize", BridgeCall::ToggleMaximize},
-    {"open_external", BridgeCall::OpenExternal},
-}};
 
 std::string argError(std::string_view name, std::string_view command, std::string_view problem) {
     std::string message = "Command ";
@@ -34,13 +24,6 @@ const nlohmann::json* findArg(const nlohmann::json& args, std::string_view name)
 }
 
 }  // namespace
-
-std::optional<BridgeCall> parseBridgeCall(std::string_view name) {
-    for (const auto& [candidate, call] : kCalls) {
-        if (candidate == name) return call;
-    }
-    return std::nullopt;
-}
 
 std::string unknownCallError(std::string_view name) {
     return "Command " + std::string(name) + " is not allowed.";

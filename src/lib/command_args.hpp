@@ -9,17 +9,7 @@
 
 namespace orvana {
 
-// The names the page may call. Matching is exact and case-sensitive.
-enum class BridgeCall {
-    WindowControls,
-    SetTitleBarColor,
-    StartSignInListener,
-    StartDragging,
-    ToggleMaximize,
-    OpenExternal,
-};
-
-std::optional<BridgeCall> parseBridgeCall(std::string_view name);
+// The error for a name that is not in the host's command table.
 std::string unknownCallError(std::string_view name);
 
 // Argument readers: on failure they return an error naming the argument and the command,

@@ -1,9 +1,9 @@
 #include "main_window.hpp"
 
 #include "app_config.hpp"
-#include "gobject_ptr.hpp"
+#include "glib_ptr.hpp"
 
-#include <array>
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -37,7 +37,7 @@ GObjectPtr<GdkPixbuf> createIcon() {
 
 }  // namespace
 
-MainWindow createMainWindow(WebKitWebView* webView) {
+GtkWindow* createMainWindow(WebKitWebView* webView) {
     GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     const std::string title(MainWindowConfig::title);
     gtk_widget_set_name(window, std::string(MainWindowConfig::label).c_str());
@@ -59,7 +59,7 @@ MainWindow createMainWindow(WebKitWebView* webView) {
     gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(webView));
     gtk_window_set_default_size(GTK_WINDOW(window), MainWindowConfig::width, MainWindowConfig::height);
 
-    return MainWindow{GTK_WINDOW(window), webView};
+    return GTK_WINDOW(window);
 }
 
 }  // namespace orvana

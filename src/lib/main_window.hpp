@@ -5,12 +5,8 @@
 
 namespace orvana {
 
-struct MainWindow {
-    GtkWindow* window = nullptr;  // owned by GTK's toplevel list
-    WebKitWebView* webView = nullptr;
-};
-
 // Builds the one application window around `webView`: title, header bar, icon, sizes, centred.
-MainWindow createMainWindow(WebKitWebView* webView);
+// The window belongs to GTK's list of toplevels until it is destroyed.
+GtkWindow* createMainWindow(WebKitWebView* webView);
 
 }  // namespace orvana

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -27,5 +28,8 @@ private:
     explicit CommandResult(Error e) : state_(std::move(e)) {}
     std::variant<nlohmann::json, Error> state_;
 };
+
+// Answers one call, at once or later; called exactly once.
+using CommandReply = std::function<void(CommandResult result)>;
 
 }  // namespace orvana

@@ -1,5 +1,7 @@
 #include "startup_probe.hpp"
 
+#include "glib_ptr.hpp"
+
 #include <gtk/gtk.h>
 
 #include <cstdio>
@@ -21,15 +23,13 @@ return await new Promise((resolve) => {
 
 void onPainted(GObject* source, GAsyncResult* result, gpointer data) {
     const gint64 startUs = *static_cast<gint64*>(data);
-    GError* error = nullptr;
-    JSCValue* value = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), result, &error);
-    if (value != nullptr) {
-        const double paintEpochMs = jsc_value_to_double(value);
+    ErrorSlot error;
+    GObjectPtr<JSCValue> value(webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), result, error.out()));
+    if (value) {
+        const double paintEpochMs = jsc_value_to_double(value.get());
         std::printf("first-paint-ms %.1f\n", paintEpochMs - static_cast<double>(startUs) / 1000.0);
-        g_object_unref(value);
     } else {
-        std::fprintf(stderr, "first paint not measured: %s\n", error ? error->message : "unknown error");
-        g_clear_error(&error);
+        std::fprintf(stderr, "first paint not measured: %s\n", error.message());
     }
     std::fflush(stdout);
     gtk_main_quit();

@@ -1,6 +1,6 @@
 #include "title_bar.hpp"
 
-#include "gobject_ptr.hpp"
+#include "glib_ptr.hpp"
 #include "title_bar_style.hpp"
 
 namespace orvana {

@@ -8,6 +8,13 @@ constexpr char32_t kReplacement = 0xFFFD;
 
 bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
 }  // namespace
 
 std::vector<char32_t> decodeUtf8Lossy(std::string_view bytes) {
@@ -72,6 +79,24 @@ std::string encodeUtf8(const std::vector<char32_t>& codePoints) {
         }
     }
     return out;
+}
+
+std::string percentDecode(std::string_view text) {
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size()) {
+            const int hi = hexValue(text[i + 1]);
+            const int lo = hexValue(text[i + 2]);
+            if (hi >= 0 && lo >= 0) {
+                bytes += static_cast<char>(hi * 16 + lo);
+                i += 2;
+                continue;
+            }
+        }
+        bytes += text[i];
+    }
+    return utf8Lossy(bytes);
 }
 
 }  // namespace orvana

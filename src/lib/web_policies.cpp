@@ -2,6 +2,7 @@
 
 #include "app_config.hpp"
 #include "download_names.hpp"
+#include "navigation.hpp"
 
 #include <filesystem>
 
@@ -26,23 +27,22 @@ gboolean onPermissionRequest(WebKitWebView* webView, WebKitPermissionRequest* re
     return TRUE;
 }
 
-bool allowedInMainView(const char* uri) {
-    if (uri == nullptr) return false;
-    const std::string_view address(uri);
-    return isOwnOrigin(address) || address.starts_with("about:") || address.starts_with("blob:orvana://localhost") ||
-           address.starts_with("data:");
-}
-
 gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, gpointer) {
     switch (type) {
         case WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION: {
+            // Frames included: see workarounds.hpp.
             WebKitNavigationAction* action =
                 webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
-            const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-            if (allowedInMainView(uri)) {
-                webkit_policy_decision_use(decision);
-            } else {
-                webkit_policy_decision_ignore(decision);
+            switch (navigationVerdict(webkit_uri_request_get_uri(webkit_navigation_action_get_request(action)))) {
+                case NavigationVerdict::Follow:
+                    webkit_policy_decision_use(decision);
+                    break;
+                case NavigationVerdict::Download:
+                    webkit_policy_decision_download(decision);
+                    break;
+                case NavigationVerdict::Refuse:
+                    webkit_policy_decision_ignore(decision);
+                    break;
             }
             return TRUE;
         }
@@ -61,6 +61,33 @@ std::filesystem::path downloadsDirectory() {
     return std::filesystem::path(g_get_home_dir()) / "Downloads";
 }
 
+gboolean onDecideDestination(WebKitDownload* download, gchar* suggested, gpointer) {
+    const auto directory = downloadsDirectory();
+    std::error_code ignored;
+    std::filesystem::create_directories(directory, ignored);
+    const auto path = uniqueDownloadPath(directory, suggested, [](const std::filesystem::path& p) {
+        return std::filesystem::exists(p);
+    });
+    webkit_download_set_destination(download, path.c_str());
+    return TRUE;
+}
+
+void onDownloadFailed(WebKitDownload* download, GError*, gpointer) {
+    g_object_set_data(G_OBJECT(download), "orvana-failed", GINT_TO_POINTER(1));
+}
+
+void onDownloadFinished(WebKitDownload* download, gpointer listener) {
+    if (g_object_get_data(G_OBJECT(download), "orvana-failed") != nullptr) return;
+    static_cast<DownloadListener*>(listener)->downloadSaved(webkit_download_get_destination(download));
+}
+
+void onDownloadStarted(WebKitWebContext*, WebKitDownload* download, gpointer listener) {
+    webkit_download_set_allow_overwrite(download, FALSE);
+    g_signal_connect(download, "decide-destination", G_CALLBACK(onDecideDestination), nullptr);
+    g_signal_connect(download, "failed", G_CALLBACK(onDownloadFailed), nullptr);
+    g_signal_connect(download, "finished", G_CALLBACK(onDownloadFinished), listener);
+}
+
 }  // namespace
 
 void installPermissionPolicy(WebKitWebView* webView) {
@@ -71,40 +98,8 @@ void installNavigationPolicy(WebKitWebView* webView) {
     g_signal_connect(webView, "decide-policy", G_CALLBACK(onDecidePolicy), nullptr);
 }
 
-void installDownloadPolicy(WebKitWebContext* context, std::function<void(const std::string& path)> onSaved) {
-    using SavedHandler = std::function<void(const std::string&)>;
-    auto* handler = new SavedHandler(std::move(onSaved));  // lives as long as the context
-    g_object_set_data_full(G_OBJECT(context), "orvana-download-handler", handler,
-                           [](gpointer data) { delete static_cast<SavedHandler*>(data); });
-
-    g_signal_connect(context, "download-started", G_CALLBACK(+[](WebKitWebContext*, WebKitDownload* download, gpointer data) {
-        webkit_download_set_allow_overwrite(download, FALSE);
-        g_signal_connect(download, "decide-destination",
-                         G_CALLBACK(+[](WebKitDownload* d, gchar* suggested, gpointer) -> gboolean {
-                             const auto directory = downloadsDirectory();
-                             std::error_code ignored;
-                             std::filesystem::create_directories(directory, ignored);
-                             const auto path = uniqueDownloadPath(directory, suggested ? suggested : "",
-                                                                  [](const std::filesystem::path& p) {
-                                                                      return std::filesystem::exists(p);
-                                                                  });
-                             webkit_download_set_destination(d, path.c_str());
-                             return TRUE;
-                         }),
-                         nullptr);
-        g_signal_connect(download, "failed", G_CALLBACK(+[](WebKitDownload* d, GError*, gpointer) {
-                             g_object_set_data(G_OBJECT(d), "orvana-failed", GINT_TO_POINTER(1));
-                         }),
-                         nullptr);
-        g_signal_connect(download, "finished", G_CALLBACK(+[](WebKitDownload* d, gpointer saved) {
-                             if (g_object_get_data(G_OBJECT(d), "orvana-failed") != nullptr) return;
-                             if (const char* destination = webkit_download_get_destination(d)) {
-                                 (*static_cast<SavedHandler*>(saved))(destination);
-                             }
-                         }),
-                         data);
-    }),
-                     handler);
+void installDownloadPolicy(WebKitWebContext* context, DownloadListener* listener) {
+    g_signal_connect(context, "download-started", G_CALLBACK(onDownloadStarted), listener);
 }
 
 }  // namespace orvana

@@ -2,7 +2,6 @@
 
 #include <webkit2/webkit2.h>
 
-#include <functional>
 #include <string>
 
 namespace orvana {
@@ -10,11 +9,20 @@ namespace orvana {
 // Permission requests: microphone and camera for our own origin, nothing else.
 void installPermissionPolicy(WebKitWebView* webView);
 
-// The main view stays on our origin; new windows are never opened.
+// The view stays on our origin and files our pages make are downloaded; new windows are never opened.
 void installNavigationPolicy(WebKitWebView* webView);
 
+// Told where each download that the page started was saved.
+class DownloadListener {
+public:
+    virtual void downloadSaved(const std::string& path) = 0;
+
+protected:
+    ~DownloadListener() = default;
+};
+
 // Downloads go to the user's Downloads folder under their suggested name, never
-// overwriting; `onSaved` receives the final path.
-void installDownloadPolicy(WebKitWebContext* context, std::function<void(const std::string& path)> onSaved);
+// overwriting. `listener` must outlive the context's signal connections.
+void installDownloadPolicy(WebKitWebContext* context, DownloadListener* listener);
 
 }  // namespace orvana

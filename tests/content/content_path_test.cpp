@@ -4,7 +4,6 @@
 
 #include <set>
 
-using orvana::percentDecode;
 using orvana::resolveContentKey;
 
 TEST(ContentPath, ResolvesRequestsToKeys) {
@@ -33,11 +32,4 @@ TEST(ContentPath, ResolvesRequestsToKeys) {
         {"/missing.js", "/index.html"},
     };
     for (const auto& c : cases) EXPECT_EQ(resolveContentKey(c.path, has), c.key) << c.path;
-}
-
-TEST(ContentPath, PercentDecoding) {
-    EXPECT_EQ(percentDecode("a%20b"), "a b");
-    EXPECT_EQ(percentDecode("%zz%2"), "%zz%2");  // malformed escapes stay as written
-    EXPECT_EQ(percentDecode("%FF"), "\xEF\xBF\xBD");
-    EXPECT_EQ(percentDecode("%e0%b8%81"), "\xE0\xB8\x81");
 }

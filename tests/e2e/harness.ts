@@ -1,7 +1,7 @@
 // Starts the real Orvana binary in a real window under Xvfb, driven through WebKitWebDriver.
 // Every end-to-end test uses this: start the app, navigate, run a script, click, screenshot.
 
-import { spawn, type ChildProcess } from 'node:child_process';
+import { spawn, spawnSync, type ChildProcess } from 'node:child_process';
 import { existsSync, mkdtempSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
@@ -110,7 +110,44 @@ export class Display {
     return [Number(match[1]), Number(match[2]), Number(match[3])];
   }
 
+  /**
+   * Gives the keyboard focus to a window of another X client, as switching to another app does,
+   * and returns the function that gives it back to the app. Xvfb runs no window manager, so the
+   * focus is moved here the way one would move it.
+   */
+  async focusAnotherWindow(): Promise<() => void> {
+    this.otherClient ??= spawn('xclock', [], { env: { ...process.env, DISPLAY: this.name }, stdio: 'ignore' });
+    const other = this.xdotool('search', '--sync', '--class', 'xclock')[0]!;
+    this.xdotool('windowfocus', '--sync', other);
+    return () => void this.xdotool('windowfocus', '--sync', this.appWindow());
+  }
+
+  /**
+   * Hides the app's window as a window manager does when it minimises it or switches to another
+   * workspace, and returns the function that shows it again.
+   */
+  hideApp(): () => void {
+    const window = this.appWindow();
+    this.xdotool('windowunmap', '--sync', window);
+    return () => void this.xdotool('windowmap', '--sync', window);
+  }
+
+  // GTK keeps a hidden leader window of the same name beside the one on screen.
+  private appWindow(): string {
+    return this.xdotool('search', '--onlyvisible', '--name', '^Orvana$')[0]!;
+  }
+
+  /** Runs xdotool against this display; its output, one entry a line. */
+  private xdotool(...args: string[]): string[] {
+    const result = spawnSync('xdotool', args, { env: { ...process.env, DISPLAY: this.name }, timeout: 10000 });
+    if (result.status !== 0) throw new Error(`xdotool ${args.join(' ')} failed: ${result.stderr}`);
+    return result.stdout.toString().split('\n').filter(Boolean);
+  }
+
+  private otherClient: ChildProcess | undefined;
+
   async close(): Promise<void> {
+    await stop(this.otherClient);
     await stop(this.server);
   }
 }

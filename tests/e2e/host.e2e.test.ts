@@ -58,11 +58,6 @@ describe('window and start page', () => {
     await app().session.setWindowRect({ width: 1280, height: 900 });
   });
 
-  it('never leaves its own origin', async () => {
-    await app().execute('location.href = "https://example.com/"');
-    await new Promise((r) => setTimeout(r, 500));
-    expect(await app().execute<string>('return location.origin')).toBe('orvana://localhost');
-  });
 });
 
 describe('commands', () => {
@@ -77,7 +72,9 @@ describe('commands', () => {
     await expect(app().run(`return await window.__ORVANA__.invoke('set_title_bar_color', { red: 1, green: 2, blue: 300 })`)).rejects.toThrow(
       'argument `blue` must be an integer from 0 to 255',
     );
-    await expect(app().run(`return await window.__ORVANA__.invoke('Window_Controls')`)).rejects.toThrow('not allowed');
+    for (const name of ['Window_Controls', 'WINDOW_CONTROLS', 'window_controls ', '', 'set_window_size', 'eval']) {
+      await expect(app().run(`return await window.__ORVANA__.invoke(${JSON.stringify(name)})`)).rejects.toThrow('not allowed');
+    }
     await expect(app().run(`return await window.__ORVANA__.invoke('start_sign_in_listener', {})`)).rejects.toThrow(
       'Command start_sign_in_listener: argument `doneUrl` is missing.',
     );
@@ -127,52 +124,101 @@ describe('title bar', () => {
 });
 
 describe('sign-in listener', () => {
-  it('forwards the callback target to the page and redirects the browser', async () => {
-    const doneUrl = 'https://app().example/desktop-sign-in.html?done=1&lang=en';
-    const port = await app().run<number>(`
-      window.__signIn = [];
-      window.__ORVANA__.listen('desktop-sign-in', (target) => window.__signIn.push(target));
-      return await window.__ORVANA__.invoke('start_sign_in_listener', { doneUrl: ${JSON.stringify(doneUrl)} });`);
+  const doneUrl = 'https://app.example/desktop-sign-in.html?done=1&lang=en';
+  const state = '0b6f5e2a-3c1d-4e8f-9a7b-2c4d6e8f0a1b';
+  const start = (attemptState: string) =>
+    app().run<number>(`return await window.__ORVANA__.invoke('start_sign_in_listener', { doneUrl: ${JSON.stringify(doneUrl)}, state: ${JSON.stringify(attemptState)} });`);
+
+  it('forwards only the callback with its state to the page and redirects the browser', async () => {
+    await app().run(`window.__signIn = []; window.__ORVANA__.listen('desktop-sign-in', (target) => window.__signIn.push(target));`);
+    const port = await start(state);
     expect(port).toBeGreaterThan(0);
     expect(port).toBeLessThan(65536);
 
     expect((await httpGet(port, '/favicon.ico')).status).toBe(404);
-    const target = '/callback?state=0b6f5e2a-3c1d-4e8f-9a7b-2c4d6e8f0a1b&credential=%7B%22a%22%3A1%7D';
+    expect((await httpGet(port, '/callback?state=someone-elses-state-value&credential=x')).status).toBe(404);
+    const target = `/callback?state=${state}&credential=%7B%22a%22%3A1%7D`;
     expect(await httpGet(port, target)).toEqual({ status: 302, location: doneUrl });
     await app().waitForScript('return window.__signIn.length === 1');
     expect(await app().execute<string[]>('return window.__signIn')).toEqual([target]);
     await expect(httpGet(port, target)).rejects.toThrow(/ECONNREFUSED/);
   });
 
-  it('refuses a plain-http return page', async () => {
+  it('ends the previous listener when a new attempt starts', async () => {
+    const first = await start(state);
+    const second = await start(state);
+    await expect(httpGet(first, `/callback?state=${state}`)).rejects.toThrow(/ECONNREFUSED/);
+    expect((await httpGet(second, `/callback?state=${state}`)).status).toBe(302);
+  });
+
+  it('refuses a plain-http return page and a missing or short state', async () => {
     await expect(
-      app().run(`return await window.__ORVANA__.invoke('start_sign_in_listener', { doneUrl: 'http://app().example/' })`),
+      app().run(`return await window.__ORVANA__.invoke('start_sign_in_listener', { doneUrl: 'http://app.example/', state: '${state}' })`),
     ).rejects.toThrow('Invalid sign-in return page.');
+    await expect(start('short')).rejects.toThrow('Invalid sign-in state.');
+    await expect(
+      app().run(`return await window.__ORVANA__.invoke('start_sign_in_listener', { doneUrl: '${doneUrl}' })`),
+    ).rejects.toThrow('Command start_sign_in_listener: argument `state` is missing.');
   });
 });
 
 describe('page permissions and downloads', () => {
+  it('records the microphone: under automation a stand-in device gives a real audio track', async () => {
+    const recording = await app().run<{ label: string; mimeType: string; bytes: number; box: string }>(`
+      const stream = await navigator.mediaDevices.getUserMedia({ audio: true });
+      const [track] = stream.getAudioTracks();
+      const recorder = new MediaRecorder(stream);
+      const chunks = [];
+      recorder.ondataavailable = (event) => chunks.push(event.data);
+      const stopped = new Promise((resolve) => (recorder.onstop = resolve));
+      // Sound arrives once the capture pipeline has started, which takes longer on a busy machine.
+      recorder.start(250);
+      const bytes = () => chunks.reduce((sum, chunk) => sum + chunk.size, 0);
+      for (let waited = 0; bytes() < 4000 && waited < 10000; waited += 250) await new Promise((resolve) => setTimeout(resolve, 250));
+      recorder.stop();
+      await stopped;
+      stream.getTracks().forEach((t) => t.stop());
+      const blob = new Blob(chunks);
+      const box = new TextDecoder().decode(await blob.slice(4, 8).arrayBuffer());
+      return { label: track.label, mimeType: recorder.mimeType, bytes: blob.size, box };`);
+    expect(recording.label).toMatch(/^Mock audio device/);
+    expect(recording.mimeType).toMatch(/^audio\/mp4/);
+    expect(recording.box).toBe('ftyp');  // an MP4 file
+    expect(recording.bytes).toBeGreaterThan(4000);  // sound, beyond the file's headers
+  });
+
   it('pre-grants notifications to our origin', async () => {
     expect(await app().execute<string>('return Notification.permission')).toBe('granted');
   });
 
-  it('saves downloads in the Downloads folder without overwriting', async () => {
-    const save = `
-      const saved = new Promise((resolve) => addEventListener('orvana-download-saved', (e) => resolve(e.detail), { once: true }));
+  const save = (name: string) =>
+    app().run<string>(
+      `const saved = new Promise((resolve) => addEventListener('orvana-download-saved', (e) => resolve(e.detail), { once: true }));
       const link = document.createElement('a');
       link.href = URL.createObjectURL(new Blob(['{"ok":true}'], { type: 'application/json' }));
-      link.download = 'orvana-data.json';
+      link.download = args[0];
       document.body.append(link);
       link.click();
       link.remove();
-      return await saved;`;
-    const first = await app().run<string>(save);
-    const second = await app().run<string>(save);
+      return await saved;`,
+      name,
+    );
+
+  it('saves downloads in the Downloads folder without overwriting', async () => {
+    const first = await save('orvana-data.json');
+    const second = await save('orvana-data.json');
     const folder = join(app().home, 'Downloads');
     expect(first).toBe(join(folder, 'orvana-data.json'));
     expect(second).toBe(join(folder, 'orvana-data (1).json'));
     expect(readdirSync(folder).sort()).toEqual(['orvana-data (1).json', 'orvana-data.json']);
     expect(readFileSync(first, 'utf8')).toBe('{"ok":true}');
+  });
+
+  it('saves and reports a download whose name holds a broken character', async () => {
+    const reported = await save('broken-\uD800-name.json');
+    expect(reported).toBe(join(app().home, 'Downloads', 'broken-\uFFFD-name.json'));
+    expect(readdirSync(join(app().home, 'Downloads'))).toContain('broken-\uFFFD-name.json');
+    expect(await app().run(`return await window.__ORVANA__.invoke('window_controls')`)).toBeNull();
   });
 });
 

@@ -2,20 +2,9 @@
 
 #include <gtest/gtest.h>
 
-using orvana::BridgeCall;
-using orvana::parseBridgeCall;
 using orvana::readRgb;
 using orvana::readString;
 using nlohmann::json;
-
-TEST(BridgeCallNames, ExactNamesOnly) {
-    EXPECT_EQ(parseBridgeCall("window_controls"), BridgeCall::WindowControls);
-    EXPECT_EQ(parseBridgeCall("set_title_bar_color"), BridgeCall::SetTitleBarColor);
-    EXPECT_EQ(parseBridgeCall("start_sign_in_listener"), BridgeCall::StartSignInListener);
-    for (const char* refused : {"Window_Controls", "WINDOW_CONTROLS", "window_controls ", "", "set_window_size", "eval"}) {
-        EXPECT_FALSE(parseBridgeCall(refused).has_value()) << refused;
-    }
-}
 
 TEST(ColourArguments, AcceptsWholeBytes) {
     auto rgb = readRgb(json{{"red", 22}, {"green", 0}, {"blue", 255}}, "set_title_bar_color");

@@ -5,6 +5,8 @@ import { applyWindowControls } from './windowControls';
 
 export { desktopBridge, isDesktopShell } from './bridge';
 export type { DesktopBridge, WindowControls } from './bridge';
+export { clearModelKey, hostFetch, modelServiceStatus, setModelBase, setModelKey } from './modelService';
+export type { HostRequestInit, ModelKeyStore, ModelServiceStatus } from './modelService';
 
 let started = false;
 
