@@ -25,7 +25,7 @@ export interface SourceLabels {
   cloudDictionary: string;
 }
 
-export const SOURCE_SEPARATOR = ' · ';
+const SOURCE_SEPARATOR = ' · ';
 
 function masteryOf(streak: number): Mastery {
   if (streak >= STREAK_LEVELS.MASTERED) return 'mastered';

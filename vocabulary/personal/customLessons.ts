@@ -46,7 +46,7 @@ const LESSONS_SCOPE = 'custom_vocab/lessons';
  * A stored personal lesson as a `Lesson`. Its texts are in the one language it was generated in,
  * so each is labelled once and reads the same in every interface language.
  */
-export function customLessonOf(data: DocumentData, documentId: string, uid: string): CustomLesson {
+function customLessonOf(data: DocumentData, documentId: string, uid: string): CustomLesson {
   const id = typeof data.id === 'string' && data.id !== '' ? data.id : documentId.replace(`${uid}_`, '');
   const ids = Array.isArray(data.customWordIds) ? data.customWordIds.filter((word): word is string => typeof word === 'string') : [];
   return { ...normalizeLesson({ ...data, id }, 'en'), isCustom: true, customWordIds: ids, generatedAt: readTimestampMs(data.generatedAt) };

@@ -34,17 +34,17 @@ export interface CustomWord extends WordDraft {
   lessonId?: string;
 }
 
-export const WORDS_SCOPE = 'custom_vocab/words';
+const WORDS_SCOPE = 'custom_vocab/words';
 
 const text = (value: unknown) => (typeof value === 'string' ? value : '');
 const wordsRef = () => collection(COLLECTIONS.CUSTOM_WORDS);
 
 /** Trimmed fields; a draft without Thai is no word. */
-export function cleanDraft(draft: WordDraft): WordDraft {
+function cleanDraft(draft: WordDraft): WordDraft {
   return { thai: draft.thai.trim(), phonetic: draft.phonetic.trim(), translation: draft.translation.trim() };
 }
 
-export function customWordOf(snapshot: DocumentSnapshot): CustomWord {
+function customWordOf(snapshot: DocumentSnapshot): CustomWord {
   const data = snapshot.data() ?? {};
   const lessonId = text(data.lessonId);
   return {

@@ -5,8 +5,8 @@ import type { CustomLessonDocument } from './customLessons';
 import type { CustomWord } from './customWords';
 
 /** One limit for the whole generation, retries included. */
-export const LESSON_TIME_LIMIT_MS = 90_000;
-export const LESSON_FAILED_MESSAGE = 'Lesson generation failed. Please try again.';
+const LESSON_TIME_LIMIT_MS = 90_000;
+const LESSON_FAILED_MESSAGE = 'Lesson generation failed. Please try again.';
 
 export interface LessonRequest {
   words: readonly CustomWord[];

@@ -4,7 +4,7 @@ import type { Lesson } from '../../course/lesson';
 const SEQUENCE_ID = /^custom-(\d+)$/;
 
 /** The number of a "custom-<n>" id, or null for any other id. */
-export function sequenceNumber(id: string): number | null {
+function sequenceNumber(id: string): number | null {
   const match = SEQUENCE_ID.exec(id);
   return match ? Number(match[1]) : null;
 }
@@ -18,7 +18,7 @@ const time = (lesson: TimedLesson) => (lesson.generatedAt && lesson.generatedAt 
  * By sequence number when both have one; else by generation time when both are known; else by
  * whichever of the two each has (0 for neither). Lessons that tie keep the store's order.
  */
-export function compareCustomLessons(a: TimedLesson, b: TimedLesson): number {
+function compareCustomLessons(a: TimedLesson, b: TimedLesson): number {
   const [numberA, numberB] = [sequenceNumber(a.id), sequenceNumber(b.id)];
   if (numberA !== null && numberB !== null && numberA !== numberB) return numberA - numberB;
   const [timeA, timeB] = [time(a), time(b)];

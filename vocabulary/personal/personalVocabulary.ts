@@ -15,12 +15,12 @@ import { generateCustomLesson } from './generateLesson';
 import { nextLessonNumber } from './lessonOrder';
 import { extractThaiFromImage, processCustomWords, type PhotoReading } from './readWords';
 
-export const POINTS_PER_WORD = 2;
+const POINTS_PER_WORD = 2;
 /** The lesson sizes a learner can choose. */
 export const LESSON_THRESHOLDS = [5, 10, 15, 20, 25, 30] as const;
 
 /** Why the last personal lesson could not be made: its words need editing, or anything else. */
-export type GenerationFailure = 'wordsNeedEdit' | 'failed';
+type GenerationFailure = 'wordsNeedEdit' | 'failed';
 
 export interface PersonalVocabularyState {
   uid: string | null;

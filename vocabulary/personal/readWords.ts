@@ -3,9 +3,9 @@
 import { MODEL_TIMEOUT_MS, ROMANIZATION_RULES, thinkingConfig, userTurn, type ModelClient, type ResponseSchema } from '../../assistant';
 import type { WordDraft } from './customWords';
 
-export const NOTES_FAILED_MESSAGE = 'Processing failed. Please try again.';
-export const PHOTO_FAILED_MESSAGE = 'Failed to process image. Please try again.';
-export const MAX_PHOTO_WORDS = 15;
+const NOTES_FAILED_MESSAGE = 'Processing failed. Please try again.';
+const PHOTO_FAILED_MESSAGE = 'Failed to process image. Please try again.';
+const MAX_PHOTO_WORDS = 15;
 
 const WORD_SCHEMA: ResponseSchema = {
   type: 'object',
@@ -56,7 +56,7 @@ export async function processCustomWords(model: ModelClient, notes: string, lang
 export type PhotoReading = { success: true; words: WordDraft[] } | { success: false; errorCode: 'no-thai-found' | 'processing-failed' };
 
 /** The picture types the model reads as they are; anything else is sent as JPEG. */
-export function photoMimeType(type: string | undefined): string {
+function photoMimeType(type: string | undefined): string {
   return ['image/png', 'image/jpeg', 'image/webp', 'image/gif'].includes(type ?? '') ? type! : 'image/jpeg';
 }
 
