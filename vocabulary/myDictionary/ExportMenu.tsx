@@ -18,7 +18,7 @@ const EXPORTS: ReadonlyArray<{ kind: ExportKind; label: string; icon: string }> 
 
 /** The page printed in place of the screen: the host opens no other windows to print from. */
 function PrintSheet({ rows, onDone }: { rows: readonly DictionaryRow[]; onDone: () => void }) {
-  const { t } = useStrings();
+  const { t, translatePlural } = useStrings();
   const { selectedLanguage } = useLanguage();
   useEffect(() => {
     window.addEventListener('afterprint', onDone, { once: true });
@@ -29,7 +29,7 @@ function PrintSheet({ rows, onDone }: { rows: readonly DictionaryRow[]; onDone: 
   return createPortal(
     <section className={styles.printSheet} data-print-sheet>
       <h1>{t('myDictionary')}</h1>
-      <p>{t('myDictionaryPrintSummary', { count: rows.length, date })}</p>
+      <p>{t('myDictionaryPrintSummary', { words: translatePlural('wordsLabel', rows.length), date })}</p>
       <table>
         <thead>
           <tr>

@@ -2,7 +2,7 @@
 import 'fake-indexeddb/auto';
 import { act } from 'react';
 import { MemoryRouter } from 'react-router';
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
+import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import { createModelClient, NO_MODEL_TRANSPORT } from '../../assistant';
 import type { Services } from '../../base/services/registry';
 import type { CloudServices } from '../../cloud';
@@ -126,6 +126,25 @@ describe('My Dictionary', () => {
     document.removeEventListener('click', onClick, { capture: true });
     expect(downloads).toEqual(['my-vocabulary.csv']);
     expect(screen().querySelector('[role="menu"]')).toBeNull();
+  });
+
+  it('prints the rows shown on a page of their own, and takes it away after printing', () => {
+    const printed: string[][] = [];
+    // The host's print dialog stands outside the page.
+    vi.stubGlobal('print', () => {
+      const sheet = document.querySelector('[data-print-sheet]')!;
+      printed.push([sheet.querySelector('h1')!.textContent!, sheet.querySelector('p')!.textContent!, ...[...sheet.querySelectorAll('tbody tr')].map((row) => row.textContent!)]);
+    });
+    click(screen().querySelector('button[data-mastery="mastered"]')!);
+    click(button('Export'));
+    click(screen().querySelector('[data-export="pdf"]')!);
+    expect(printed).toHaveLength(1);
+    expect(printed[0]!.slice(0, 1)).toEqual(['My Dictionary']);
+    expect(printed[0]![1]).toMatch(/^1 word · Generated on \w+ \d+, \d{4}$/);
+    expect(printed[0]!.slice(2)).toEqual(['สวัสดีsà-wàt-diihello/goodbyeMastered']);
+    act(() => void window.dispatchEvent(new Event('afterprint')));
+    expect(document.querySelector('[data-print-sheet]')).toBeNull();
+    vi.unstubAllGlobals();
   });
 
   it('deletes a saved word after asking, keeping course words', async () => {

@@ -19,7 +19,7 @@ const isTyping = (target: EventTarget | null) => target instanceof HTMLElement &
 
 /** My Dictionary: every word met, how well it is known, and the learner's own words to add, change and export. */
 export default function MyDictionaryScreen(_: ScreenProps<typeof PATHS.vocabulary>) {
-  const { t } = useStrings();
+  const { t, translatePlural } = useStrings();
   const navigate = useNavigate();
   const { rows, loading, failed, retry } = useDictionaryRows();
   const [mastery, setMastery] = useState<Mastery | null>(null);
@@ -58,7 +58,7 @@ export default function MyDictionaryScreen(_: ScreenProps<typeof PATHS.vocabular
         </button>
         <div className={styles.heading}>
           <h1 className={styles.title}>{t('myDictionary')}</h1>
-          <p className={styles.subtitle}>{t('myDictionaryWordsEncountered', { count: rows.length })}</p>
+          <p className={styles.subtitle}>{t('myDictionaryWordsEncountered', { words: translatePlural('wordsLabel', rows.length) })}</p>
         </div>
         <div className={styles.actions}>
           <ExportMenu rows={shown} />
