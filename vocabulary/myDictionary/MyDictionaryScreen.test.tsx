@@ -39,6 +39,8 @@ async function signIn(reviewSchedule: Record<string, unknown>, saved: Array<[str
   personal = setup.vocabulary;
   if (saved.length > 0) await personal.saveWords(saved.map(([thai, phonetic, translation]) => ({ thai, phonetic, translation })));
   await expect.poll(() => personal.getState().words.length).toBe(saved.length);
+  // The points for them are in before the screen opens.
+  if (saved.length > 0) await expect.poll(() => setup.toasts.getState()?.amount).toBe(2 * saved.length);
   reviews = createReviewScheduler(async () => cloud.store);
   reviews.startLearner(UID);
   await expect.poll(() => reviews.getState().loaded).toBe(true);
