@@ -80,7 +80,9 @@ describe('the add-word dialog with a model', () => {
   it('reads a photo into words that start unselected', async () => {
     await withModel([{ text: JSON.stringify({ found: true, words: WORDS }) }]);
     view.render(<AddWordsDialog onClose={() => undefined} />);
-    click([...dialog().querySelectorAll('[role="tab"]')].find((tab) => label(tab) === 'From Photo')!);
+    // The arrow key moves from the Type tab to the photo tab.
+    act(() => void dialog().querySelector('[role="tab"]')!.dispatchEvent(new KeyboardEvent('keydown', { key: 'ArrowRight', bubbles: true })));
+    expect(document.activeElement).toBe(dialog().querySelector('[data-tab="photo"]'));
     const input = dialog().parentElement!.querySelector<HTMLInputElement>('input[type="file"]')!;
     Object.defineProperty(input, 'files', { value: [new File([new Uint8Array([137, 80, 78, 71])], 'menu.png', { type: 'image/png' })] });
     act(() => void input.dispatchEvent(new Event('change', { bubbles: true })));

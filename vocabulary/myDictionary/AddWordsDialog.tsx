@@ -14,7 +14,8 @@ import { WordForm } from './WordForm';
 const LOOK = { backdrop: styles.backdrop, panel: `${styles.panel} ${styles.wide}`, title: styles.title };
 
 type View = 'input' | 'review' | 'about';
-type Tab = 'type' | 'photo';
+const TABS = ['type', 'photo'] as const;
+type Tab = (typeof TABS)[number];
 
 /**
  * The add-word dialog: words typed (looked up in the Orvana Dictionary, or read from free notes by
@@ -58,9 +59,19 @@ export function AddWordsDialog({ onClose }: { onClose: () => void }) {
       {view === 'input' && (
         <div className={styles.body} data-view="input">
           {withModel ? (
-            <div className={styles.tabs} role="tablist">
-              {(['type', 'photo'] as const).map((choice) => (
-                <button key={choice} type="button" role="tab" aria-selected={tab === choice} disabled={busy} onClick={() => setTab(choice)}>
+            <div
+              className={styles.tabs}
+              role="tablist"
+              onKeyDown={(event) => {
+                // The arrow keys move between the two tabs, as in any tab strip.
+                if (event.key !== 'ArrowLeft' && event.key !== 'ArrowRight') return;
+                const next = tab === 'type' ? 'photo' : 'type';
+                setTab(next);
+                event.currentTarget.querySelector<HTMLButtonElement>(`[data-tab="${next}"]`)?.focus();
+              }}
+            >
+              {TABS.map((choice) => (
+                <button key={choice} type="button" role="tab" data-tab={choice} aria-selected={tab === choice} tabIndex={tab === choice ? 0 : -1} disabled={busy} onClick={() => setTab(choice)}>
                   <Icon name={choice === 'type' ? 'edit_note' : 'photo_camera'} />
                   {t(choice === 'type' ? 'customVocabTabType' : 'customVocabTabPhoto')}
                 </button>
