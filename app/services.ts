@@ -16,10 +16,12 @@ import { CONTENT, createPageContent } from '../content';
 import { createPageCatalog } from '../course/catalog';
 import { CATALOG } from '../course/catalogService';
 import { CUSTOM_LESSONS } from '../course/lessonRoute';
+import { createWorksheetProgressService, WORKSHEET_PROGRESS } from '../course/progress';
 import { browserDeviceInfo, createProfilePhotoService, createUserProfileService, PROFILE_PHOTOS, PROFILES, SESSION } from '../learner';
 import { AUDIO, createAudioServices } from '../practice/audio';
 import { createPersonalVocabulary, PERSONAL_VOCABULARY } from '../vocabulary/personal';
 import { createReviewScheduler, REVIEW_SCHEDULE } from '../vocabulary/review';
+import { THAI_ROMANIZER } from '../vocabulary/thaiDisplay';
 import { createAccentUnlock } from './appearance/accentUnlock';
 import { ACCENT_UNLOCK, APPEARANCE } from './appearance/appearance';
 import { createAppearanceService } from './appearance/appearanceService';
@@ -78,6 +80,9 @@ export function createAppServices(win: Window): AppServices {
 
   const audio = provide(AUDIO, createAudioServices({ settings, cloud, model }));
   provide(CATALOG, createPageCatalog(language, content));
+  provide(WORKSHEET_PROGRESS, createWorksheetProgressService(documents));
+  // Romanization beyond the lessons' own words comes with the dictionary; until then there is none.
+  provide(THAI_ROMANIZER, null);
   const pointsState = provide(POINTS_STATE, createPointsState(documents));
   const points = provide(POINTS, createPointsService({ store: documents }));
   const toasts = provide(POINTS_TOASTS, createPointsToasts(sessionSettings, () => audio.sounds.points()));

@@ -2,15 +2,15 @@ import { useEffect } from 'react';
 import { CustomizeDialog } from '../appearance/CustomizeDialog';
 import { ProfileDialog } from '../profile/ProfileDialog';
 import { useService } from '../../base/services/ServicesProvider';
-import { useStore } from '../../base/services/useStore';
 import { PointsToast } from '../../community/points';
+import { useStore } from '../../base/services/useStore';
 import { useSession } from '../../learner';
 import { isAdministrator } from './administrators';
 import { OfflineNotice } from './OfflineNotice';
 import { OVERLAYS } from './overlays';
 import { ReadCounter } from './ReadCounter';
 
-/** Always above the routes: the offline notice, the points just earned, the app's dialogs and, for the administrator, the read counter. */
+/** Always above the routes: the offline notice, the points toast, the app's dialogs and, for the administrator, the read counter. */
 export function OverlayHost() {
   const overlays = useService(OVERLAYS);
   const { customizeOpen, profileUid } = useStore(overlays);
