@@ -12,7 +12,7 @@ import { createShellService, SHELL } from '../base/shell/shellState';
 import { offerDownload } from '../base/ui/offerDownload';
 import { CLOUD, createCloudOpener } from '../cloud';
 import { checkStreakOnSignIn, createPointsService, createPointsState, createPointsToasts, POINTS, POINTS_STATE, POINTS_TOASTS } from '../community/points';
-import { CONTENT, createPageContent } from '../content';
+import { CONTENT, CONTENT_MANIFEST, createPageContent } from '../content';
 import { createPageCatalog } from '../course/catalog';
 import { CATALOG } from '../course/catalogService';
 import { CUSTOM_LESSONS } from '../course/lessonRoute';
@@ -22,10 +22,13 @@ import { AUDIO, createAudioServices } from '../practice/audio';
 import { createPersonalVocabulary, PERSONAL_VOCABULARY } from '../vocabulary/personal';
 import { createReviewScheduler, REVIEW_SCHEDULE } from '../vocabulary/review';
 import { THAI_ROMANIZER } from '../vocabulary/thaiDisplay';
+import { createDictionary, DICTIONARY } from '../vocabulary/dictionary';
+import { createSearchService, GLOBAL_SEARCH } from '../vocabulary/search';
 import { createAccentUnlock } from './appearance/accentUnlock';
 import { ACCENT_UNLOCK, APPEARANCE } from './appearance/appearance';
 import { createAppearanceService } from './appearance/appearanceService';
 import { createOverlays, OVERLAYS } from './frame/overlays';
+import { searchSettingActions } from './frame/searchSettings';
 import { createProfileAssistant, PROFILE_ASSISTANT } from './profile/profileAssistant';
 import { pageBrowserSignIn } from './session/desktopSignIn';
 import { createProfileCache } from './session/profileCache';
@@ -76,13 +79,17 @@ export function createAppServices(win: Window): AppServices {
 
   provide(APPEARANCE, createAppearanceService({ settings, systemQuery: win.matchMedia('(prefers-color-scheme: dark)') }));
   const language = provide(LANGUAGE, createLanguageService({ settings }));
-  provide(OVERLAYS, createOverlays());
+  const overlays = provide(OVERLAYS, createOverlays());
 
   const audio = provide(AUDIO, createAudioServices({ settings, cloud, model }));
-  provide(CATALOG, createPageCatalog(language, content));
+  const catalog = provide(CATALOG, createPageCatalog(language, content));
+  const dictionary = provide(DICTIONARY, createDictionary({ content, manifest: CONTENT_MANIFEST, loadAsset: content.loadAsset }));
   provide(WORKSHEET_PROGRESS, createWorksheetProgressService(documents));
-  // Romanization beyond the lessons' own words comes with the dictionary; until then there is none.
-  provide(THAI_ROMANIZER, null);
+  // Thai that the lessons' own words do not cover is romanized from the dictionary.
+  provide(THAI_ROMANIZER, async (thai) => {
+    const { text, unknown, words } = await dictionary.romanizeThai(thai);
+    return unknown.length === words.length ? null : text;
+  });
   const pointsState = provide(POINTS_STATE, createPointsState(documents));
   const points = provide(POINTS, createPointsService({ store: documents }));
   const toasts = provide(POINTS_TOASTS, createPointsToasts(sessionSettings, () => audio.sounds.points()));
@@ -92,6 +99,7 @@ export function createAppServices(win: Window): AppServices {
   const reviews = provide(REVIEW_SCHEDULE, createReviewScheduler(documents));
   const personal = provide(PERSONAL_VOCABULARY, createPersonalVocabulary({ store: documents, session, language, model, points, toasts }));
   provide(CUSTOM_LESSONS, personal.customLesson);
+  const search = provide(GLOBAL_SEARCH, createSearchService({ catalog, language, dictionary, settings: searchSettingActions(overlays, session) }));
 
-  return { services: registry, learnerScoped: [pointsState, reviews, personal] };
+  return { services: registry, learnerScoped: [pointsState, reviews, personal, search] };
 }

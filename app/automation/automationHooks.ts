@@ -8,6 +8,7 @@ import { CONTENT, CONTENT_MANIFEST, contentPoolFiles } from '../../content';
 import { CATALOG } from '../../course/catalogService';
 import { normalizeLesson } from '../../course/normalizeLesson';
 import { SESSION } from '../../learner';
+import { DICTIONARY } from '../../vocabulary/dictionary';
 import { OVERLAYS } from '../frame/overlays';
 
 function automationHooks(services: Services) {
@@ -19,6 +20,7 @@ function automationHooks(services: Services) {
     timeContentQuery: content.time,
     contentPoolFiles,
     catalog: services.get(CATALOG),
+    dictionary: services.get(DICTIONARY),
     catalogSummary: CATALOG_SUMMARY,
     normalizeLesson,
     setLanguage: (code: string) => services.get(LANGUAGE).setSelectedLanguage(code),
