@@ -28,6 +28,7 @@ import { createAccentUnlock } from './appearance/accentUnlock';
 import { ACCENT_UNLOCK, APPEARANCE } from './appearance/appearance';
 import { createAppearanceService } from './appearance/appearanceService';
 import { createOverlays, OVERLAYS } from './frame/overlays';
+import { createFrameNavigation, FRAME_NAVIGATION } from './frame/frameNavigation';
 import { searchSettingActions } from './frame/searchSettings';
 import { createProfileAssistant, PROFILE_ASSISTANT } from './profile/profileAssistant';
 import { pageBrowserSignIn } from './session/desktopSignIn';
@@ -80,6 +81,7 @@ export function createAppServices(win: Window): AppServices {
   provide(APPEARANCE, createAppearanceService({ settings, systemQuery: win.matchMedia('(prefers-color-scheme: dark)') }));
   const language = provide(LANGUAGE, createLanguageService({ settings }));
   const overlays = provide(OVERLAYS, createOverlays());
+  const navigation = provide(FRAME_NAVIGATION, createFrameNavigation());
 
   const audio = provide(AUDIO, createAudioServices({ settings, cloud, model }));
   const catalog = provide(CATALOG, createPageCatalog(language, content));
@@ -99,7 +101,7 @@ export function createAppServices(win: Window): AppServices {
   const reviews = provide(REVIEW_SCHEDULE, createReviewScheduler(documents));
   const personal = provide(PERSONAL_VOCABULARY, createPersonalVocabulary({ store: documents, session, language, model, points, toasts }));
   provide(CUSTOM_LESSONS, personal.customLesson);
-  const search = provide(GLOBAL_SEARCH, createSearchService({ catalog, language, dictionary, settings: searchSettingActions(overlays, session) }));
+  const search = provide(GLOBAL_SEARCH, createSearchService({ catalog, language, dictionary, savedWords: personal, settings: searchSettingActions(overlays, session, navigation) }));
 
   return { services: registry, learnerScoped: [pointsState, reviews, personal, search] };
 }

@@ -1,6 +1,7 @@
 import type { ReactNode } from 'react';
 import { useStrings } from '../../base/i18n/strings';
 import { Icon } from '../../base/ui/Icon';
+import { dictionaryStrings } from '../dictionary';
 import { STREAK_LEVELS } from '../review';
 import type { DictionaryRow } from './myDictionary';
 import { MASTERY_ICONS, MASTERY_LABEL_KEYS } from './MasteryTiles';
@@ -30,10 +31,10 @@ function Notice({ title, message, children }: { title: string; message?: string;
 
 /** The words, or what stands in their place: loading, a failure to retry, nothing yet, no match. */
 export function DictionaryList({ rows, total, loading, failed, onRetry, onEdit, onDelete }: Props) {
-  const { t } = useStrings();
+  const { t, languageCode } = useStrings();
   if (failed) {
     return (
-      <Notice title={t('myDictionaryLoadFailed')}>
+      <Notice title={dictionaryStrings(languageCode).unavailable}>
         <button type="button" className={styles.secondary} onClick={onRetry}>
           {t('tryAgain')}
         </button>

@@ -5,8 +5,11 @@ import { createScriptedModel, type ScriptedReply } from '../../assistant/testing
 import { COLLECTIONS, doc, type CloudServices } from '../../cloud';
 import { useFreshLocalServices } from '../../cloud/testing/localServices';
 import { learnerRef, type LearnerDocument } from '../../learner';
-import type { PersonalVocabulary } from './personalVocabulary';
-import { startPersonalVocabulary } from './testing/personalSetup';
+import { createPointsService, createPointsToasts } from '../../community/points';
+import { resolveLanguage } from '../../base/i18n/registry';
+import { createSettingsStore, memoryArea } from '../../base/settings/settingsStore';
+import { createPersonalVocabulary, type PersonalVocabulary } from './personalVocabulary';
+import { learnerSession, startPersonalVocabulary } from './testing/personalSetup';
 
 const UID = 'noi';
 const openServices = useFreshLocalServices('personal-vocabulary');
@@ -68,6 +71,33 @@ describe('saved words on the local back end', () => {
     await expect(vocabulary.updateWord('theirs', { thai: 'ไข่', phonetic: '', translation: '' })).rejects.toThrow('not in your Cloud Dictionary');
     expect((await cloud.store.getDoc(doc(COLLECTIONS.CUSTOM_WORDS, 'theirs'))).get('thai')).toBe('ไก่');
     await expect(vocabulary.saveWords(words(' '))).rejects.toThrow('No Thai word available to save.');
+  });
+});
+
+describe('reading the Cloud Dictionary', () => {
+  it('reports a failed read, and reads again when asked', async () => {
+    vi.spyOn(console, 'warn').mockImplementation(() => undefined);
+    const cloud = await openServices();
+    let opens = 0;
+    const vocabulary = createPersonalVocabulary({
+      // The first opening of the store fails, as it does when the cloud cannot be reached.
+      store: async () => {
+        opens += 1;
+        if (opens === 1) throw new Error('The cloud could not be opened.');
+        return cloud.store;
+      },
+      session: learnerSession({ uid: UID }),
+      language: { getState: () => ({ selectedLanguage: resolveLanguage('en') }) },
+      model: createModelClient(() => NO_MODEL_TRANSPORT),
+      points: createPointsService({ store: async () => cloud.store }),
+      toasts: createPointsToasts(createSettingsStore([memoryArea]), () => undefined),
+    });
+    running = vocabulary;
+    vocabulary.startLearner(UID);
+    await expect.poll(() => vocabulary.getState().status).toBe('failed');
+    vocabulary.retry();
+    await expect.poll(() => vocabulary.getState().status).toBe('ready');
+    expect(vocabulary.getState()).toMatchObject({ uid: UID, words: [], lessons: [] });
   });
 });
 
