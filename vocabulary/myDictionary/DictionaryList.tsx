@@ -47,7 +47,7 @@ export function DictionaryList({ rows, total, loading, failed, onRetry, onEdit, 
   return (
     <ul className={styles.list}>
       {rows.map((row) => (
-        <li key={row.thai} className={styles.row} data-mastery={row.mastery}>
+        <li key={row.thai} className={styles.row} data-mastery={row.mastery} data-word={row.thai}>
           <span className={styles.rowIcon} title={t(MASTERY_LABEL_KEYS[row.mastery])}>
             <Icon name={MASTERY_ICONS[row.mastery]} />
           </span>

@@ -59,7 +59,7 @@ afterEach(() => {
 
 const view = useTestRoot(() => services);
 const screen = () => view.container().querySelector('[data-screen="my-dictionary"]')!;
-const thaiOfRows = () => [...screen().querySelectorAll('li[data-mastery] [lang="th"]')].map((node) => node.textContent);
+const thaiOfRows = () => [...screen().querySelectorAll('li[data-word] [lang="th"]')].map((node) => node.textContent);
 /** A button's own words, without its icon's name. */
 const label = (node: Element) => [...node.childNodes].filter((child) => !(child as Element).classList?.contains('material-symbols-sharp')).map((child) => child.textContent).join('').trim();
 const button = (text: string) => [...screen().querySelectorAll('button')].find((node) => label(node) === text || node.getAttribute('aria-label') === text)!;
@@ -92,7 +92,7 @@ describe('My Dictionary', () => {
     expect(screen().querySelector('h1')!.textContent).toBe('My Dictionary');
     expect(screen().textContent).toContain('4 words encountered');
     expect(thaiOfRows()).toEqual(['สวัสดี', 'ราคา', 'ขอบคุณ', 'ข้าวผัด']);
-    const price = screen().querySelectorAll('li[data-mastery]')[1]!;
+    const price = screen().querySelector('li[data-word="ราคา"]')!;
     expect(price.textContent).toContain('the price');
     expect(price.textContent).toContain('Lesson 2.7 · Cloud Dictionary');
     expect(price.querySelector('[aria-label="Review streak 2"]')!.textContent).toBe('★★');
