@@ -17,7 +17,7 @@ import { createPageCatalog } from '../course/catalog';
 import { CATALOG } from '../course/catalogService';
 import { CUSTOM_LESSONS } from '../course/lessonRoute';
 import { createWorksheetProgressService, WORKSHEET_PROGRESS } from '../course/progress';
-import { browserDeviceInfo, createProfilePhotoService, createUserProfileService, PROFILE_PHOTOS, PROFILES, SESSION } from '../learner';
+import { browserDeviceInfo, createProfilePhotoService, createUserProfileService, decodePicture, PROFILE_PHOTOS, PROFILES, SESSION } from '../learner';
 import { AUDIO, createAudioServices } from '../practice/audio';
 import { createPersonalVocabulary, PERSONAL_VOCABULARY } from '../vocabulary/personal';
 import { createReviewScheduler, REVIEW_SCHEDULE } from '../vocabulary/review';
@@ -25,6 +25,7 @@ import { THAI_ROMANIZER } from '../vocabulary/thaiDisplay';
 import { createDictionary, DICTIONARY } from '../vocabulary/dictionary';
 import { createSearchService, GLOBAL_SEARCH } from '../vocabulary/search';
 import { createAccentUnlock } from './appearance/accentUnlock';
+import { afterPaintWhenIdle, CONTENT_WARM_UP, createContentWarmUp } from './boot/contentWarmUp';
 import { ACCENT_UNLOCK, APPEARANCE } from './appearance/appearance';
 import { createAppearanceService } from './appearance/appearanceService';
 import { createOverlays, OVERLAYS } from './frame/overlays';
@@ -76,7 +77,7 @@ export function createAppServices(win: Window): AppServices {
       },
     }),
   );
-  provide(PROFILE_PHOTOS, createProfilePhotoService(async () => (await cloud()).storage, session));
+  provide(PROFILE_PHOTOS, createProfilePhotoService(async () => (await cloud()).storage, session, decodePicture));
 
   provide(APPEARANCE, createAppearanceService({ settings, systemQuery: win.matchMedia('(prefers-color-scheme: dark)') }));
   const language = provide(LANGUAGE, createLanguageService({ settings }));
@@ -85,6 +86,10 @@ export function createAppServices(win: Window): AppServices {
 
   const audio = provide(AUDIO, createAudioServices({ settings, cloud, model }));
   const catalog = provide(CATALOG, createPageCatalog(language, content));
+  provide(
+    CONTENT_WARM_UP,
+    createContentWarmUp({ content, contentLanguage: () => language.getState().selectedLanguage.contentLanguageCode, idle: () => afterPaintWhenIdle(win) }),
+  );
   const dictionary = provide(DICTIONARY, createDictionary({ content, manifest: CONTENT_MANIFEST, loadAsset: content.loadAsset }));
   provide(WORKSHEET_PROGRESS, createWorksheetProgressService(documents));
   // Thai that the lessons' own words do not cover is romanized from the dictionary.

@@ -96,11 +96,22 @@ async function benchContentQueries() {
 
   const nativeOpen = median(floor.firstOpenMs);
   const nativeQuery = median(floor.queryUs);
+  report(
+    `the first lesson payload query after a start, warm-up done, against a later one (medians of ${page.firstLessonMs.length} and ${page.laterLessonMs.length})`,
+    median(page.firstLessonMs),
+    median(page.laterLessonMs),
+    'ms',
+    1.5,
+  );
+  const timeline = (label, runsOf) =>
+    console.log(
+      `  content warm-up, ${label} (median): first screen at ${median(runsOf.map((t) => t.firstScreenMs)).toFixed(0)} ms, warm-up from ${median(runsOf.map((t) => t.startedMs)).toFixed(0)} ms to ${median(runsOf.map((t) => t.doneMs)).toFixed(0)} ms after the page's start`,
+    );
+  timeline('fresh profile, dictionary search database built', page.warmUp);
+  timeline('later start, from the pool', page.pooledWarmUp);
   report('first course database open, fresh profile: read, SHA-256, pool import, validation (median)', median(page.openMs), nativeOpen, 'ms');
   report('  the same on a later start, from the pool (median)', median(page.pooledOpenMs), nativeOpen, 'ms');
-  report('  the page\'s first query, content worker and SQLite WASM start included, fresh profile (median)', median(page.startMs), nativeOpen, 'ms');
-  report('  the same on a later start (median)', median(page.pooledStartMs), nativeOpen, 'ms');
-  report(`lesson payload query in the worker, lesson ${lessonId} (median of ${batches} batches of ${batchSize})`, median(page.workerQueryUs), nativeQuery, 'µs', 3);
+  report(`lesson payload query in the worker, lesson ${lessonId} (median of ${batches} batches of ${batchSize})`, median(page.workerQueryUs), nativeQuery, 'µs');
   report('  the same from the page, requests posted together (median)', median(page.pipelinedUs), nativeQuery, 'µs');
   report('  the same from the page, each awaited before the next: round trip (median)', median(page.roundTripUs), nativeQuery, 'µs');
   const kb = (bytes) => (bytes / 1024).toFixed(0);
@@ -177,8 +188,9 @@ async function benchRomanizationCoverage() {
   console.log(`  words most often left in Thai: ${f.commonUnknown.map(([word, count]) => `${word} ${count}`).join(', ')}`);
 }
 
-// The local cloud back end (Node, fake-indexeddb) on 10 000 documents, each operation beside the
-// same work done on IndexedDB directly; medians of the Vitest benchmark.
+// The local cloud back end in Node on fake-indexeddb, 10 000 documents, each operation beside the
+// same work done on IndexedDB directly; medians of the Vitest benchmark. The fake's index costs
+// are not the web view's: the budgets apply to the figures from the real window.
 function benchCloudLocal() {
   const out = resolve(root, 'build/bench/cloud-local.json');
   mkdirSync(resolve(out, '..'), { recursive: true });
@@ -189,11 +201,21 @@ function benchCloudLocal() {
     const title = group.fullName.split(' > ').at(-1);
     const floor = group.benchmarks.find((entry) => entry.name.startsWith('floor: '));
     for (const entry of group.benchmarks.filter((candidate) => candidate !== floor)) {
-      const name = `cloud local store, ${title}: ${entry.name.replace(/^local store /, '')}`;
+      const name = `cloud local store in Node, ${title}: ${entry.name.replace(/^local store /, '')}`;
       if (floor) report(`${name} against ${floor.name.slice('floor: '.length)} (median)`, entry.median * 1000, floor.median * 1000, 'µs');
       else console.log(`${name} (median): ${(entry.median * 1000).toFixed(1)} µs, no floor`);
     }
   }
+}
+
+// The local store in the real window, on the web view's IndexedDB, beside raw IndexedDB in the same page.
+async function benchCloudLocalWindow() {
+  const { module } = await runnerImport(resolve(root, 'bench/cloudLocalPage.ts'), { configFile: false, logLevel: 'silent' });
+  const figures = await module.measureCloudPage({ rounds: runs, count: 200 });
+  const medians = (rounds) => [median(rounds.map((round) => round.store)), median(rounds.map((round) => round.floor))];
+  report('cloud local store in the window, setDoc against a raw IndexedDB put (median of rounds)', ...medians(figures.write), 'µs', 3);
+  report('  the first 20 of 10 000 by level (level >= 6, limit 20) against a raw index cursor reading 20', ...medians(figures.range), 'µs', 3);
+  report("  an owner's 10 words by time (uid ==, orderBy createdAt) against a raw compound index getAll", ...medians(figures.owner), 'µs');
 }
 
 // Resident memory of the host process at the home screen, against its fixed budget.
@@ -214,4 +236,5 @@ await benchContentQueries();
 await benchDictionarySearch();
 await benchRomanizationCoverage();
 await benchHomeScreenMemory();
+await benchCloudLocalWindow();
 benchCloudLocal();

@@ -2,7 +2,7 @@
 import { CATALOG_SUMMARY } from '@generated/catalogSummary';
 import { LANGUAGE } from '../../base/i18n/strings';
 import type { Services } from '../../base/services/registry';
-import { CLOUD, collection, doc, query, serverTimestamp, where } from '../../cloud';
+import { CLOUD, collection, doc, limit, orderBy, query, serverTimestamp, where } from '../../cloud';
 import { runLocalConformance } from '../../cloud/conformance';
 import { CONTENT, CONTENT_MANIFEST, contentPoolFiles } from '../../content';
 import { CATALOG } from '../../course/catalogService';
@@ -26,7 +26,7 @@ function automationHooks(services: Services) {
     setLanguage: (code: string) => services.get(LANGUAGE).setSelectedLanguage(code),
     session: services.get(SESSION),
     openCustomize: services.get(OVERLAYS).openCustomize,
-    cloud: { services: services.get(CLOUD), doc, collection, query, where, serverTimestamp, runLocalConformance },
+    cloud: { services: services.get(CLOUD), doc, collection, query, where, orderBy, limit, serverTimestamp, runLocalConformance },
   };
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "answer_keys.hpp"
 #include "finding.hpp"
 #include "lesson_checker.hpp"
 #include "romanization_review.hpp"
@@ -34,8 +35,10 @@ struct CourseReview {
     std::size_t count(std::string_view check) const;
 };
 
-// Lessons come in course order.
-CourseReview reviewCourse(const std::vector<SourceLesson>& lessons, const Syllabus& syllabus, const ReviewRules& rules);
+// Lessons come in course order. The answer-key warnings skip the reviewed items, the builder's own
+// tables unless a caller passes others.
+CourseReview reviewCourse(const std::vector<SourceLesson>& lessons, const Syllabus& syllabus, const ReviewRules& rules,
+                          const ReviewedItems& reviewed = reviewedItems());
 
 std::string reviewReport(const CourseReview& review);   // the full lists, for the coverage report
 std::string reviewSummary(const CourseReview& review);  // the counts, for the builder's output

@@ -62,9 +62,9 @@ describe('the worksheet of lesson 1.3', () => {
     await openWorksheet();
     expect(await app().execute<string>('return document.querySelector("h1").textContent')).toBe('1.3: He, She, We: The People Around You');
     expect(await app().execute<string | null>('return document.querySelector("[role=radio][aria-checked=true]")?.dataset.displayMode')).toBe('thai');
-    // Two notes, four exercises, no review item (no earlier lesson is in memory yet), and no convert button without a model.
+    // Two notes, five exercises, no review item (no earlier lesson is in memory yet), and no convert button without a model.
     expect(await app().execute<number>('return document.querySelectorAll("[data-note]").length')).toBe(2);
-    expect(await checkedExercises()).toEqual(['open', 'open', 'open', 'open']);
+    expect(await checkedExercises()).toEqual(['open', 'open', 'open', 'open', 'open']);
     expect(await app().execute<number>('return document.querySelectorAll("[data-action=convert]").length')).toBe(0);
     // The notes' "•" lines are list items.
     expect(await app().execute<number>('return document.querySelectorAll("[data-note] li").length')).toBe(3);
@@ -145,7 +145,7 @@ describe('the worksheet of lesson 1.3', () => {
     await press(KEY.enter);
     await app().waitForScript('return document.querySelectorAll("[data-exercise=checked]").length === 4');
 
-    expect(await checkedExercises()).toEqual(['checked 4/6 (67%)', 'checked 2/4 (50%)', 'checked 2/5 (40%)', 'checked 1/4 (25%)']);
+    expect(await checkedExercises()).toEqual(['checked 4/6 (67%)', 'checked 2/4 (50%)', 'checked 2/5 (40%)', 'checked 1/4 (25%)', 'open']);
     expect(await app().execute<string>('return document.querySelector("[data-score]").textContent')).toContain('You scored 9 out of 19 (47%)');
     expect(await app().execute<number>('return document.querySelectorAll("[data-expected]").length')).toBe(2 + 2 + 3 + 3);
     await app().waitForScript('return document.querySelector("[role=status] span")?.textContent === "+1"');
@@ -168,7 +168,7 @@ describe('the worksheet of lesson 1.3', () => {
     await restart({});
     await app().execute('localStorage.setItem("orvana-theme-mode", "dark")');
     await openWorksheet();
-    expect(await checkedExercises()).toEqual(['checked 4/6 (67%)', 'checked 2/4 (50%)', 'checked 2/5 (40%)', 'checked 1/4 (25%)']);
+    expect(await checkedExercises()).toEqual(['checked 4/6 (67%)', 'checked 2/4 (50%)', 'checked 2/5 (40%)', 'checked 1/4 (25%)', 'open']);
     expect(await app().execute<string>('return document.querySelector("[data-score]").dataset.score')).toBe('47');
     expect(await app().execute<string[]>('return [...document.querySelectorAll("[data-exercise] input")].map((i) => i.value)')).toEqual(['เป็น', 'ใคร', '', '', '']);
 
