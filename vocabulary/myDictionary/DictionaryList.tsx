@@ -5,7 +5,7 @@ import { dictionaryStrings } from '../dictionary';
 import { STREAK_LEVELS } from '../review';
 import type { DictionaryRow } from './myDictionary';
 import { MASTERY_ICONS, MASTERY_LABEL_KEYS } from './MasteryTiles';
-import styles from './MyDictionary.module.css';
+import styles from './DictionaryList.module.css';
 
 interface Props {
   /** The rows to show, filtered and sorted. */

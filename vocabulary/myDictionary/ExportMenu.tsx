@@ -6,7 +6,7 @@ import { offerDownload } from '../../base/ui/offerDownload';
 import { dictionaryCsv, dictionaryJson, dictionaryText, type ExportFile } from './dictionaryExports';
 import type { DictionaryRow } from './myDictionary';
 import { MASTERY_LABEL_KEYS } from './MasteryTiles';
-import styles from './MyDictionary.module.css';
+import styles from './ExportMenu.module.css';
 
 type ExportKind = 'csv' | 'json' | 'pdf' | 'text';
 const EXPORTS: ReadonlyArray<{ kind: ExportKind; label: string; icon: string }> = [

@@ -1,7 +1,7 @@
 import { useStrings } from '../../base/i18n/strings';
 import { Icon } from '../../base/ui/Icon';
 import { MASTERY_LEVELS, type Mastery } from './myDictionary';
-import styles from './MyDictionary.module.css';
+import styles from './MasteryTiles.module.css';
 
 export const MASTERY_LABEL_KEYS: Record<Mastery, string> = { mastered: 'myDictionaryMastered', familiar: 'myDictionaryFamiliar', learning: 'myDictionaryLearning' };
 export const MASTERY_ICONS: Record<Mastery, string> = { mastered: 'workspace_premium', familiar: 'trending_up', learning: 'school' };
