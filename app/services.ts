@@ -1,6 +1,15 @@
 // The page's services, created once, in order, each available to those created after it: the
 // device and the network, the data layers, the learner, the frame's own, then the features.
-import { createModelClient, MODEL, transportFor } from '../assistant';
+import {
+  createModelCapabilities,
+  createModelClient,
+  createModelService,
+  desktopModelHost,
+  MODEL,
+  MODEL_CAPABILITIES,
+  MODEL_SERVICE,
+  transportFor,
+} from '../assistant';
 import { BUILD_CONFIG } from '../base/config/buildConfig';
 import { createLanguageService } from '../base/i18n/languageService';
 import { LANGUAGE } from '../base/i18n/strings';
@@ -20,6 +29,9 @@ import { createWorksheetProgressService, WORKSHEET_PROGRESS } from '../course/pr
 import { createTestResultsService, TEST_RESULTS } from '../course/tests/testResults';
 import { browserDeviceInfo, createProfilePhotoService, createUserProfileService, decodePicture, PROFILE_PHOTOS, PROFILES, SESSION } from '../learner';
 import { AUDIO, createAudioServices } from '../practice/audio';
+import { desktopBridge } from '../utils/desktopShell';
+import { createPersonalVocabulary, PERSONAL_VOCABULARY } from '../vocabulary/personal';
+import { createReviewScheduler, REVIEW_SCHEDULE } from '../vocabulary/review';
 import { THAI_ROMANIZER } from '../vocabulary/thaiDisplay';
 import { createDictionary, DICTIONARY } from '../vocabulary/dictionary';
 import { createSearchService, GLOBAL_SEARCH } from '../vocabulary/search';
@@ -28,6 +40,7 @@ import { afterPaintWhenIdle, CONTENT_WARM_UP, createContentWarmUp } from './boot
 import { ACCENT_UNLOCK, APPEARANCE } from './appearance/appearance';
 import { createAppearanceService } from './appearance/appearanceService';
 import { createOverlays, OVERLAYS } from './frame/overlays';
+import { createFrameNavigation, FRAME_NAVIGATION } from './frame/frameNavigation';
 import { searchSettingActions } from './frame/searchSettings';
 import { createProfileAssistant, PROFILE_ASSISTANT } from './profile/profileAssistant';
 import { pageBrowserSignIn } from './session/desktopSignIn';
@@ -52,8 +65,10 @@ export function createAppServices(win: Window): AppServices {
   const cloud = provide(CLOUD, createCloudOpener());
   const documents = async () => (await cloud()).store;
   const content = provide(CONTENT, createPageContent());
-  const transport = transportFor(BUILD_CONFIG, cloud);
-  const model = provide(MODEL, createModelClient(() => transport));
+  const bridge = desktopBridge();
+  const modelService = provide(MODEL_SERVICE, createModelService({ settings, host: bridge ? desktopModelHost(bridge) : null }));
+  const capabilities = provide(MODEL_CAPABILITIES, createModelCapabilities(BUILD_CONFIG.firebase !== undefined, modelService));
+  const model = provide(MODEL, createModelClient(transportFor(BUILD_CONFIG, cloud, modelService)));
 
   const profiles = provide(
     PROFILES,
@@ -80,17 +95,15 @@ export function createAppServices(win: Window): AppServices {
   provide(APPEARANCE, createAppearanceService({ settings, systemQuery: win.matchMedia('(prefers-color-scheme: dark)') }));
   const language = provide(LANGUAGE, createLanguageService({ settings }));
   const overlays = provide(OVERLAYS, createOverlays());
+  const navigation = provide(FRAME_NAVIGATION, createFrameNavigation());
 
-  const audio = provide(AUDIO, createAudioServices({ settings, cloud, model }));
+  const audio = provide(AUDIO, createAudioServices({ settings, cloud, model, capabilities, serviceAudio: modelService.audio }));
   const catalog = provide(CATALOG, createPageCatalog(language, content));
   provide(
     CONTENT_WARM_UP,
     createContentWarmUp({ content, contentLanguage: () => language.getState().selectedLanguage.contentLanguageCode, idle: () => afterPaintWhenIdle(win) }),
   );
   const dictionary = provide(DICTIONARY, createDictionary({ content, manifest: CONTENT_MANIFEST, loadAsset: content.loadAsset }));
-  const search = provide(GLOBAL_SEARCH, createSearchService({ catalog, language, dictionary, settings: searchSettingActions(overlays, session) }));
-  // Personal lessons come with the personal word store; until then a learner has none.
-  provide(CUSTOM_LESSONS, null);
   provide(WORKSHEET_PROGRESS, createWorksheetProgressService(documents));
   // Thai that the lessons' own words do not cover is romanized from the dictionary.
   provide(THAI_ROMANIZER, async (thai) => {
@@ -104,5 +117,10 @@ export function createAppServices(win: Window): AppServices {
   provide(ACCENT_UNLOCK, createAccentUnlock(documents));
   provide(PROFILE_ASSISTANT, createProfileAssistant(model));
 
-  return { services: registry, learnerScoped: [pointsState, search] };
+  const reviews = provide(REVIEW_SCHEDULE, createReviewScheduler(documents));
+  const personal = provide(PERSONAL_VOCABULARY, createPersonalVocabulary({ store: documents, session, language, model, points, toasts }));
+  provide(CUSTOM_LESSONS, personal.customLesson);
+  const search = provide(GLOBAL_SEARCH, createSearchService({ catalog, language, dictionary, savedWords: personal, settings: searchSettingActions(overlays, session, navigation) }));
+
+  return { services: registry, learnerScoped: [pointsState, reviews, personal, search] };
 }

@@ -46,13 +46,25 @@ export function idKey(id: string): IDBValidKey {
   return textKey(id);
 }
 
+/**
+ * The key of a composite index's equality field, which needs identity but no order: a string
+ * stands as itself. WebKit misplaces keys in a range when two of them hold equal binary keys
+ * followed by more, so the text key would hide every document of a learner from the walk.
+ */
+export function equalityKey(value: StoredValue): IDBValidKey {
+  return typeof value === 'string' ? [RANK.string, value] : indexKey(value);
+}
+
 export function documentKeys({ parent, id, data, pending }: Pick<StoredDocument, 'parent' | 'id' | 'data' | 'pending'>): IDBValidKey[] {
   const own = idKey(id);
   const keys: IDBValidKey[] = Object.entries(data).map(([field, value]) => [parent, field, indexKey(value), own]);
   if (pending === 1) keys.push(PENDING_KEY);
   for (const index of compositeIndexesOf(parent)) {
     const values = index.fields.map((field) => getAtPath(data, [field]));
-    if (values.every((value) => value !== undefined)) keys.push([parent, [...index.fields], values.map((value) => indexKey(value!)), own]);
+    if (values.every((value) => value !== undefined)) {
+      const valueKeys = values.map((value, position) => (position < values.length - 1 ? equalityKey(value!) : indexKey(value!)));
+      keys.push([parent, [...index.fields], valueKeys, own]);
+    }
   }
   return keys;
 }

@@ -1,7 +1,6 @@
 // What a test can offer with the services configured: questions written by a model (chat), and
 // a listening section read aloud (speech).
-import { MODEL } from '../../assistant';
-import { useService } from '../../base/services/ServicesProvider';
+import { useModelCapabilities } from '../../assistant';
 
 export interface TestCapabilities {
   chat: boolean;
@@ -9,6 +8,6 @@ export interface TestCapabilities {
 }
 
 export function useTestCapabilities(): TestCapabilities {
-  const configured = useService(MODEL).isConfigured();
-  return { chat: configured, speech: configured };
+  const { chat, speech } = useModelCapabilities();
+  return { chat, speech: chat && speech };
 }
