@@ -12,6 +12,7 @@ export const SCREEN_MODULES: Readonly<Record<string, ScreenModule>> = {
   LessonRoute: () => import('../../course/screens/LessonScreen'),
   LessonTestRoute: () => import('../../course/screens/LessonTestScreen'),
   UnitTestRoute: () => import('../../course/screens/UnitTestScreen'),
+  ReviewRoute: () => import('../../course/screens/ReviewLessonScreen'),
   VocabularyRoute: () => import('../../vocabulary/myDictionary/MyDictionaryScreen'),
 };
 
