@@ -26,6 +26,7 @@ import { testDisplay } from '../tests/testDisplay';
 import { TEST_RESULTS } from '../tests/testResults';
 import { createTestRun } from '../tests/testRun';
 import { useTestCapabilities } from '../tests/useTestCapabilities';
+import { convertRomanizedToThai } from '../worksheet/romanizedToThai';
 import { buildSuggestionIndex } from '../worksheet/suggestions';
 import { LoadingScreen } from './LoadingScreen';
 import styles from '../tests/ProctoredTest.module.css';
@@ -104,6 +105,7 @@ function LessonTestAttempt({ lesson, mode }: { lesson: Lesson; mode: ThaiDisplay
       display={display}
       suggestions={suggestions}
       dialogueAudio={(lines) => audio.dialogueAudioFor(lines, languageCode)}
+      convert={attempt.options.model ? (text) => convertRomanizedToThai(attempt.options.model!, text) : null}
       finishLabel={t('backToLesson')}
       onFinish={() => {
         session.reloadProfile().catch(() => undefined);

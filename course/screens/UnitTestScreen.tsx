@@ -28,6 +28,7 @@ import { unitTestRunOptions, type UnitTestOutcome } from '../tests/unitTest';
 import { UnitTestResults } from '../tests/UnitTestResults';
 import { UNIT_SECTION_NAMES } from '../tests/unitSectionNames';
 import { useTestCapabilities } from '../tests/useTestCapabilities';
+import { convertRomanizedToThai } from '../worksheet/romanizedToThai';
 import { buildSuggestionIndex } from '../worksheet/suggestions';
 import { LoadingScreen } from './LoadingScreen';
 
@@ -144,6 +145,7 @@ function UnitTestAttempt({ unit, lessons }: { unit: number; lessons: readonly Le
       display={display}
       suggestions={suggestions}
       dialogueAudio={(lines) => audio.dialogueAudioFor(lines, languageCode)}
+      convert={attempt.options.model ? (text) => convertRomanizedToThai(attempt.options.model!, text) : null}
       finishLabel={t('backToLessons')}
       results={(outcome: UnitTestOutcome, done) => <UnitTestResults outcome={outcome} onFinish={done} />}
       onFinish={finish}

@@ -66,6 +66,7 @@ async function start() {
         display={testDisplay([lesson], 'thai')}
         suggestions={[]}
         dialogueAudio={() => Promise.reject(new Error('no audio'))}
+        convert={null}
         results={(outcome, finish) => <LessonTestResults outcome={outcome} onRegrade={null} onFinish={finish} />}
         finishLabel="Back to Lesson"
         onFinish={onFinish}

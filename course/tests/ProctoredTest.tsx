@@ -27,13 +27,15 @@ export interface ProctoredTestProps<Outcome> {
   display: TestDisplay;
   suggestions: readonly SuggestionEntry[];
   dialogueAudio(lines: readonly DialogueLine[]): Promise<string>;
+  /** Romanized text to Thai script in typed answers; null without a language model. */
+  convert: ((text: string) => Promise<string>) | null;
   results(outcome: Outcome, finish: () => void): ReactNode;
   /** The label of the button that ends a failed or ended attempt. */
   finishLabel: string;
   onFinish(): void;
 }
 
-export function ProctoredTest<Outcome>({ run, title, rulesText, rulesExtra, header, display, suggestions, dialogueAudio, results, finishLabel, onFinish }: ProctoredTestProps<Outcome>) {
+export function ProctoredTest<Outcome>({ run, title, rulesText, rulesExtra, header, display, suggestions, dialogueAudio, convert, results, finishLabel, onFinish }: ProctoredTestProps<Outcome>) {
   const { t } = useStrings();
   const state = useStore(run);
   const [exitAsked, setExitAsked] = useState(false);
@@ -138,6 +140,7 @@ export function ProctoredTest<Outcome>({ run, title, rulesText, rulesExtra, head
               dialogueAudio={dialogueAudio}
               onAnswer={run.answer}
               onSubmit={() => void run.next()}
+              convert={convert}
             />
           </div>
           <div className={styles.actions}>

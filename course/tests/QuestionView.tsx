@@ -3,6 +3,7 @@ import { useStrings } from '../../base/i18n/strings';
 import { BlankField } from '../worksheet/BlankField';
 import type { SuggestionEntry } from '../worksheet/suggestions';
 import { ChoiceOptions } from './ChoiceOptions';
+import { ConvertButton } from './ConvertButton';
 import { JumbledAnswer } from './JumbledAnswer';
 import { ListeningPlayer } from './ListeningPlayer';
 import styles from './QuestionView.module.css';
@@ -20,10 +21,12 @@ export interface QuestionViewProps {
   onAnswer(answer: TestAnswer): void;
   /** Enter in a text field. */
   onSubmit(): void;
+  /** Romanized text to Thai script; null without a language model. */
+  convert: ((text: string) => Promise<string>) | null;
 }
 
 /** One question of a test and the learner's answer to it. */
-export function QuestionView({ question, answer, display, suggestions, dialogueAudio, onAnswer, onSubmit }: QuestionViewProps) {
+export function QuestionView({ question, answer, display, suggestions, dialogueAudio, onAnswer, onSubmit, convert }: QuestionViewProps) {
   const { t } = useStrings();
   const loadAudio = useCallback(() => (question.type === 'LISTENING' ? dialogueAudio(question.dialogue) : Promise.reject(new Error('No dialogue'))), [question, dialogueAudio]);
   const thai = display.thaiScript ? 'thai' : undefined;
@@ -53,6 +56,7 @@ export function QuestionView({ question, answer, display, suggestions, dialogueA
             />
             <span>{display.show(question.end)}</span>
           </p>
+          {convert && <ConvertButton text={typeof answer === 'string' ? answer : ''} convert={convert} onConverted={onAnswer} />}
           {(display.mode === 'zhuyin' || display.mode === 'hanzi') && <p className={styles.note}>{t('testDisplayedPhoneticsUseYourChineseModeBut')}</p>}
         </div>
       );
@@ -73,6 +77,7 @@ export function QuestionView({ question, answer, display, suggestions, dialogueA
               if (event.key === 'Enter' && !event.nativeEvent.isComposing) onSubmit();
             }}
           />
+          {convert && <ConvertButton text={typeof answer === 'string' ? answer : ''} convert={convert} onConverted={onAnswer} />}
         </div>
       );
     case 'JUMBLED':
