@@ -132,11 +132,6 @@ export class Display {
     return () => void this.xdotool('windowmap', '--sync', window);
   }
 
-  /** Resizes the app's window, as a learner dragging its edge does. */
-  resizeApp(width: number, height: number): void {
-    this.xdotool('windowsize', '--sync', this.appWindow(), String(width), String(height));
-  }
-
   // GTK keeps a hidden leader window of the same name beside the one on screen.
   private appWindow(): string {
     return this.xdotool('search', '--onlyvisible', '--name', '^Orvana$')[0]!;

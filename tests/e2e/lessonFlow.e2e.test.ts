@@ -159,16 +159,47 @@ describe('lesson 1.3 with no model', () => {
     expect((await stored(uid)).testRetakes?.['1.3']).toBeUndefined();
   });
 
-  it('looks finished in light, and in a narrow window with its tab bar', async () => {
-    // A fresh window: without a window manager, one that has been full screen keeps its size.
+  it('takes the retake to its results in light: capped at 80, never below the first score, and spent', async () => {
     await restart({});
     await app().execute('localStorage.setItem("orvana-theme-mode", "light")');
     await openLesson('?tab=test');
+    await app().waitForScript('return document.querySelector("[data-section=test]")?.dataset.state === "retake"');
     await capture('test-section-light');
-    await press('2');
+    await app().click('[data-action=start-test]');
+    await app().waitForScript('return document.querySelector("[data-screen=test]")?.dataset.phase === "rules"');
+    await capture('rules-light');
+    await app().click('[data-phase=rules] input[type=checkbox]');
+    await app().click('[data-action=continue]');
+    await app().waitForScript('return document.querySelector("[data-screen=test]")?.dataset.phase === "testing"', 20_000);
+    const total = Number((await $text('[data-phase=testing] [class*=progress] span'))!.match(/of (\d+)/)![1]);
+    for (let index = 0; index < total; index++) {
+      await app().waitForScript(`return document.querySelector("[data-index]")?.dataset.index === "${index}"`);
+      if (index === 1) await capture('question-light');
+      await answerWrongWherePossible(index);
+    }
+    await app().waitForScript('return document.querySelector("[data-screen=test]")?.dataset.phase === "finished"', 20_000);
+    const retakeScore = Number(await app().execute<string>('return document.querySelector("[data-score]").dataset.score'));
+    expect(retakeScore).toBeLessThanOrEqual(80);
+    expect(await $text('[data-phase=results]')).toContain('Retake score');
+    await capture('results-light');
+    const learner = await stored(uid);
+    expect(learner.testScores).toEqual({ '1.3': Math.max(firstScore, retakeScore) });
+    expect(learner.testRetakes?.['1.3']).toBe(true);
+    await app().click('[data-action=finish]');
+    await app().waitForScript('return document.querySelector("[data-section=test]")?.dataset.state === "done"');
+    expect(await $text('[data-section=test] [data-action]')).toBe('Back Home');
+    // The route refuses a second retake.
+    await app().open('/lessons/1.3/test');
+    await app().waitForScript('return location.pathname === "/lessons/1.3" && document.querySelector("[data-section=test]")?.dataset.state === "done"', 20_000);
+  });
+
+  it('looks finished in light, and in a narrow window with its tab bar', async () => {
+    await restart({});
+    await app().execute('localStorage.setItem("orvana-theme-mode", "light")');
+    await openLesson('?tab=worksheet');
     await app().waitForScript('return !!document.querySelector("[data-section=worksheet] [data-exercise]")', 20_000);
     await capture('frame-wide-light');
-    display().resizeApp(600, 900);
+    await app().session.setWindowRect({ width: 600, height: 900 });
     await app().waitForScript('return document.querySelector("[data-screen=lesson-frame]")?.dataset.layout === "narrow"');
     await press('4');
     await app().waitForScript('return document.querySelector("[aria-current=page]")?.dataset.tab === "test"');
