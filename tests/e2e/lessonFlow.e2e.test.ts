@@ -77,6 +77,7 @@ describe('lesson 1.3 with no model', () => {
       await press(key);
       await app().waitForScript(`return document.querySelector("[aria-current=page]").dataset.tab === "${section}" && !!document.querySelector("[data-section=${section}]")`);
     }
+    await app().waitForScript('return !!document.querySelector("[data-section=worksheet] [data-exercise]")', 20_000);
     await capture('frame-wide-dark');
     await press('4');
     await app().waitForScript('return document.querySelector("[data-section=test]")?.dataset.state === "start"');
