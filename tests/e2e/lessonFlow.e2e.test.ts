@@ -142,6 +142,20 @@ describe('lesson 1.3 with no model', () => {
     expect(learner.testRetakes?.['1.3']).toBeUndefined();
   });
 
+  it('ends a retake when the window is hidden, as minimising or a workspace switch does', async () => {
+    await app().click('[data-action=start-test]');
+    await app().waitForScript('return document.querySelector("[data-screen=test]")?.dataset.phase === "rules"');
+    await app().click('[data-phase=rules] input[type=checkbox]');
+    await app().click('[data-action=continue]');
+    await app().waitForScript('return document.querySelector("[data-screen=test]")?.dataset.phase === "testing"', 20_000);
+    const show = display().hideApp();
+    await app().waitForScript('return document.querySelector("[data-screen=test]")?.dataset.phase === "ended"', 10_000);
+    show();
+    await app().click('[data-action=finish]');
+    await app().waitForScript('return location.pathname === "/lessons/1.3" && document.querySelector("[data-section=test]")?.dataset.state === "retake"');
+    expect((await stored(uid)).testRetakes?.['1.3']).toBeUndefined();
+  });
+
   it('asks before leaving when back is pressed during a test, and leaving stores nothing', async () => {
     await app().click('[data-action=start-test]');
     await app().waitForScript('return document.querySelector("[data-screen=test]")?.dataset.phase === "rules"');
