@@ -2,7 +2,11 @@
 import { describe, expect, it } from 'vitest';
 import { testKeyAction } from './testKeys';
 
-const on = (tag: string) => document.createElement(tag);
+function on(tag: string, attributes: Record<string, string> = {}): Element {
+  const element = document.createElement(tag);
+  for (const [name, value] of Object.entries(attributes)) element.setAttribute(name, value);
+  return element;
+}
 const press = (key: string, target: Element = document.body, extra: Partial<KeyboardEvent> = {}) =>
   testKeyAction({ key, target, ctrlKey: false, altKey: false, metaKey: false, isComposing: false, repeat: false, ...extra } as KeyboardEvent, 3);
 
@@ -15,6 +19,8 @@ describe('test keys', () => {
     ['d', document.body, null],
     ['Enter', document.body, { kind: 'next' }],
     ['Enter', on('button'), null],
+    ['Enter', on('button', { role: 'radio', 'aria-checked': 'false' }), null],
+    ['Enter', on('button', { role: 'radio', 'aria-checked': 'true' }), { kind: 'next' }],
     ['2', on('input'), null],
     ['Enter', on('input'), null],
     ['Escape', on('input'), { kind: 'exit' }],

@@ -6,13 +6,15 @@ export type TestKeyAction = { kind: 'choose'; option: number } | { kind: 'next' 
 
 const TYPING = 'input, textarea, select, [contenteditable=""], [contenteditable="true"]';
 const PRESSABLE = 'button, a, textarea, select';
+const CHOSEN = '[role=radio][aria-checked=true]';
 
 export function testKeyAction(event: Pick<KeyboardEvent, 'key' | 'ctrlKey' | 'altKey' | 'metaKey' | 'isComposing' | 'repeat' | 'target'>, optionCount: number): TestKeyAction {
   if (event.ctrlKey || event.altKey || event.metaKey || event.isComposing) return null;
   const target = event.target instanceof Element ? event.target : null;
   if (event.key === 'Escape') return { kind: 'exit' };
   if (target?.closest(TYPING)) return null;
-  if (event.key === 'Enter') return target?.closest(PRESSABLE) ? null : { kind: 'next' };
+  // Enter on the option already chosen confirms it, as quiz apps do; on another button it presses it.
+  if (event.key === 'Enter') return target?.closest(CHOSEN) || !target?.closest(PRESSABLE) ? { kind: 'next' } : null;
   if (event.repeat || optionCount === 0) return null;
   const digit = /^[1-9]$/.test(event.key) ? Number(event.key) - 1 : -1;
   const letter = OPTION_LETTERS.indexOf(event.key.toUpperCase() as (typeof OPTION_LETTERS)[number]);
