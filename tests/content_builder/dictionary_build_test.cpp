@@ -214,6 +214,22 @@ TEST_F(BuiltDictionary, CourseWordsWithoutAnEntryAreReportedOrRequired) {
     EXPECT_FALSE(fs::exists(dir / "strict"));
 }
 
+TEST_F(BuiltDictionary, ToneAgreementIsReportedAndUnreadSpellingsListed) {
+    const auto& tones = dictionary().tones;
+    EXPECT_EQ(tones.agreement.agree, 9u);
+    EXPECT_EQ(tones.agreement.disagree, 0u);
+    EXPECT_EQ(tones.agreement.unparsed, 1u);
+    const auto coverage = readFile(out("dictionary-coverage.txt"));
+    EXPECT_NE(coverage.find("Tone check: tones agree in 9 of 9 checked pronunciations (100.0%, 1 not checked)\n"),
+              std::string::npos)
+        << coverage;
+    EXPECT_NE(coverage.find("not checked (1):\n  เสวย sà-wə̌əi: the spelling cannot be read from \"ย\" on"),
+              std::string::npos)
+        << coverage;
+    EXPECT_NE(dictionarySummary(dictionary(), dir / "out").find("tones agree in 9 of 9 checked pronunciations"),
+              std::string::npos);
+}
+
 TEST_F(BuiltDictionary, SearchRowsMirrorTheDatabaseInRowidOrder) {
     const Db db(dictionary().database);
     const auto name = dictionary().manifest.search.name;
@@ -373,6 +389,11 @@ TEST(DictionaryBuild, RejectsEachBrokenRule) {
          "entry 3 (เสวย, verb), senses[0].definition: is empty"},
         {"no senses", "02-more.json", [](Json& e) { e[0]["senses"] = Json::array(); },
          "entry 1 (ถูก, verb), senses: must be an array of at least one sense"},
+        {"tone against the spelling", "01-common.json", [](Json& e) { e[0]["romanization"] = "khàao"; },
+         "01-common.json: entry 1 (ข้าว, noun), romanization \"khàao\": \"ข้าว\" is falling by its spelling but written low "
+         "(\"khàao\")"},
+        {"tone of a second pronunciation", "01-common.json", [](Json& e) { e[3]["romanization"][1] = "mâi"; },
+         "entry 4 (ไหม, particle), romanization \"mâi\": \"ไหม\" is rising by its spelling but written falling"},
         {"course romanization mismatch", "01-common.json", [](Json& e) { e[1]["romanization"] = "phɛ̌ɛŋ"; },
          "entry 2 (แพง, adjective), romanization: \"phɛ̌ɛŋ\" is not how the course writes แพง (\"phɛɛŋ\", lesson 2.7)"},
         {"no romanization for a word the course lacks", "01-common.json", [](Json& e) { e[0].erase("romanization"); },
