@@ -195,6 +195,43 @@ TEST(DictionaryCourse, AWordTheCourseSaysTwoWaysGetsBothUnlessTheEntryPicks) {
               (Rows{{"pronoun", "chán / chǎn"}, {"verb", "chǎn"}}));
 }
 
+// ไหม "silk" (mǎi) beside the course's question particle (mái): only a listed homograph may
+// state a romanization the course does not use.
+TEST(DictionaryCourse, OnlyAReviewedHomographStatesItsOwnRomanization) {
+    TempDir dir;
+    const auto lessons = copyGoodCourse(dir);
+    const auto sources = copyGoodDictionary(dir);
+    Json lesson = readJson(lessons / "2.7.json");
+    lesson["vocabulary"].push_back(Json{{"thai", "ไหม"}, {"phonetic", "mái"}, {"translations", "question particle"}});
+    writeJson(lessons / "2.7.json", lesson);
+    Json common = readJson(sources / "entries" / "01-common.json");
+    common[3].erase("romanization");
+    writeJson(sources / "entries" / "01-common.json", common);
+    const auto silk = [](const char* pos, const char* romanization) {
+        return Json{{"word", "ไหม"}, {"pos", pos}, {"romanization", romanization},
+                    {"senses", Json::array({Json{{"translation", "silk"}, {"definition", "Silk thread or cloth."}}})}};
+    };
+
+    writeJson(sources / "entries" / "03-silk.json", Json::array({silk("noun", "mǎi")}));
+    const auto report = buildContent(dictionaryBuild(dir, lessons, sources));
+    ASSERT_EQ(joined(report.problems), "");
+    const Db db(report.dictionary->database);
+    EXPECT_EQ(db.rows("SELECT part_of_speech, romanization FROM entries WHERE word = 'ไหม' ORDER BY headword_rank"),
+              (Rows{{"particle", "mái"}, {"noun", "mǎi"}}));
+
+    const std::pair<Json, const char*> refused[] = {
+        {silk("noun", "mâi"), "\"mâi\" is not how the course writes ไหม (\"mái\", lesson 2.7)"},
+        {silk("verb", "mǎi"), "\"mǎi\" is not how the course writes ไหม (\"mái\", lesson 2.7)"},
+    };
+    for (const auto& [entry, message] : refused) {
+        writeJson(sources / "entries" / "03-silk.json", Json::array({entry}));
+        const auto problems = joined(buildContent(dictionaryBuild(dir, lessons, sources, "refused")).problems);
+        EXPECT_NE(problems.find("03-silk.json: entry 1 (ไหม, " + entry["pos"].get<std::string>() + "), romanization: " + message),
+                  std::string::npos)
+            << problems;
+    }
+}
+
 TEST_F(BuiltDictionary, CourseWordsWithoutAnEntryAreReportedOrRequired) {
     EXPECT_EQ(dictionary().coverage.courseWords, 23u);
     EXPECT_EQ(dictionary().coverage.missing.size(), 20u);
