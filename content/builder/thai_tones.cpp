@@ -37,12 +37,13 @@ constexpr KnownReading kKnownReadings[] = {
     {"เคชัน", "khee-chân"},      // -cation: แอปพลิเคชัน
     {"คอร์รัปชัน", "khɔɔ-ráp-chân"},  // corruption
     {"ดอลลาร์", "dɔn-lâa"},     // dollar
-    {"กีตาร์", "gii-dtâa"},      // guitar
+    {"ตาร์", "dtâa"},           // -tar: กีตาร์, กาตาร์
     {"เบคอน", "bee-khɔ̂n"},      // bacon
     {"แซลมอน", "sɛɛn-mɔ̂ɔn"},    // salmon
     {"คาร์บอน", "khaa-bɔ̂n"},     // carbon
     {"วอลเลย์บอล", "wɔn-lêe-bɔn"},  // volleyball
     {"บุฟเฟ่ต์", "búp-fêe"},      // buffet
+    {"แบดมินตัน", "bɛ́t-min-dtân"},  // badminton
     {"แบงก์", "bɛ́ŋ"},           // bank note
     {"ไลก์", "lái"},            // like
     {"ไลต์", "lái"},            // light: ไฮไลต์
