@@ -75,7 +75,8 @@ function LessonTestAttempt({ lesson, mode }: { lesson: Lesson; mode: ThaiDisplay
       },
       languageCode,
       languageName: resolveLanguage(languageCode).name,
-      romanized: mode !== 'thai',
+      // Zhuyin and hanzi are shown from Thai through the lessons' words; only romanization is written as such.
+      romanized: mode === 'romanization',
       model: capabilities.chat ? model : null,
       speech: capabilities.speech,
       translate,

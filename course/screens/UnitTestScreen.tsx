@@ -85,7 +85,8 @@ function UnitTestAttempt({ unit, lessons }: { unit: number; lessons: readonly Le
       allLessonsTested,
       languageCode,
       languageName: resolveLanguage(languageCode).name,
-      romanized: mode !== 'thai',
+      // Zhuyin and hanzi are shown from Thai through the lessons' words; only romanization is written as such.
+      romanized: mode === 'romanization',
       model: capabilities.chat ? model : null,
       speech: capabilities.speech,
       translate,
