@@ -152,7 +152,7 @@ export function LessonFrame({ title, subtitle, actions, sections, active, onSele
   return (
     <LessonFrameContext.Provider value={api}>
       {wide ? (
-        <main className={styles.wide} data-screen="lesson-frame" data-layout="wide" data-immersive={immersive || undefined} data-sidebar={collapsed ? 'hidden' : 'shown'}>
+        <main className={styles.wide} data-screen="lesson" data-layout="wide" data-immersive={immersive || undefined} data-sidebar={collapsed ? 'hidden' : 'shown'}>
           {!immersive && !collapsed && (
             <aside className={styles.sidebar} data-panel={panelShown || undefined}>
               <div className={styles.sidebarBar}>
@@ -244,7 +244,7 @@ function NarrowFrame({ title, subtitle, actions, immersive, onBack, tabs, active
   }, []);
 
   return (
-    <main className={styles.narrow} data-screen="lesson-frame" data-layout="narrow" data-immersive={immersive || undefined}>
+    <main className={styles.narrow} data-screen="lesson" data-layout="narrow" data-immersive={immersive || undefined}>
       {!immersive && (
         <header className={styles.narrowHeader}>
           <button type="button" className={styles.iconButton} onClick={onBack} aria-label={t('backToHome')} data-action="home">

@@ -21,7 +21,7 @@ async function capture(name: string): Promise<void> {
 
 const openLesson = async (query = '') => {
   await app().open(`/lessons/1.3${query}`);
-  await app().waitForScript('return !!document.querySelector("[data-screen=lesson-frame] [aria-current=page]")', 20_000);
+  await app().waitForScript('return !!document.querySelector("[data-screen=lesson] [aria-current=page]")', 20_000);
 };
 
 const stored = (uid: string) =>
@@ -67,7 +67,7 @@ describe('lesson 1.3 with no model', () => {
     uid = await app().cachedProfileUid();
 
     await openLesson('?tab=test');
-    expect(await $text('[data-screen=lesson-frame] h1')).toBe('1.3: He, She, We: The People Around You');
+    expect(await $text('[data-screen=lesson] h1')).toBe('1.3: He, She, We: The People Around You');
     expect(await app().execute<string>('return document.querySelector("[aria-current=page]").dataset.tab')).toBe('test');
     const tabs = await app().execute<string[]>('return [...document.querySelectorAll("[data-tab]")].map((tab) => tab.dataset.tab + " " + tab.textContent)');
     // Every section this build has, each with its number.
@@ -215,7 +215,7 @@ describe('lesson 1.3 with no model', () => {
     await app().waitForScript('return !!document.querySelector("[data-section=worksheet] [data-exercise]")', 20_000);
     await capture('frame-wide-light');
     await app().session.setWindowRect({ width: 600, height: 900 });
-    await app().waitForScript('return document.querySelector("[data-screen=lesson-frame]")?.dataset.layout === "narrow"');
+    await app().waitForScript('return document.querySelector("[data-screen=lesson]")?.dataset.layout === "narrow"');
     await press('4');
     await app().waitForScript('return document.querySelector("[aria-current=page]")?.dataset.tab === "test"');
     await capture('frame-narrow-light');
