@@ -208,6 +208,33 @@ describe('lesson 1.3 with no model', () => {
     await app().waitForScript('return location.pathname === "/lessons/1.3" && document.querySelector("[data-section=test]")?.dataset.state === "done"', 20_000);
   });
 
+  it('runs unit 1’s test from the course as a placement test, and a fail stores nothing', async () => {
+    await app().open('/units/1/test');
+    await app().waitForScript('return document.querySelector("[data-screen=test]")?.dataset.phase === "placement"', 20_000);
+    expect(await $text('[data-phase=placement]')).toContain('you need 90% to pass instead of 80%');
+    await app().click('[data-action=continue]');
+    await app().waitForScript('return document.querySelector("[data-screen=test]")?.dataset.phase === "rules" && !!document.querySelector("[data-section=production]")', 20_000);
+    expect(await app().execute<string[]>('return [...document.querySelectorAll("[data-phase=rules] [data-section]")].map((row) => row.textContent)')).toEqual([
+      'Vocabulary10 questions',
+      'Situational8 questions',
+      'Production2 questions',
+    ]);
+    await app().click('[data-phase=rules] input[type=checkbox]');
+    await app().click('[data-action=continue]');
+    await app().waitForScript('return document.querySelector("[data-screen=test]")?.dataset.phase === "testing"', 20_000);
+    for (let index = 0; index < 20; index++) {
+      await app().waitForScript(`return document.querySelector("[data-index]")?.dataset.index === "${index}"`);
+      await answerWrongWherePossible(index);
+    }
+    await app().waitForScript('return document.querySelector("[data-screen=test]")?.dataset.phase === "finished"', 20_000);
+    expect(await $text('[data-phase=results] [class*=passNote]')).toBe('Not passed yet. You need 90% to pass.');
+    await capture('unit-results-light');
+    expect(await app().execute<string[]>('return [...document.querySelectorAll("[data-phase=results] [data-section]")].map((row) => row.dataset.section)')).toEqual(['vocabulary', 'situational', 'production']);
+    expect((await stored(uid)) as Record<string, unknown>).not.toHaveProperty('unitTestScores.1');
+    await app().click('[data-action=finish]');
+    await app().waitForScript('return location.pathname === "/home"', 20_000);
+  });
+
   it('looks finished in light, and in a narrow window with its tab bar', async () => {
     await restart({});
     await app().execute('localStorage.setItem("orvana-theme-mode", "light")');
