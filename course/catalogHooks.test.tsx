@@ -86,5 +86,7 @@ describe('catalog hooks', () => {
     await settle(() => seen.at(-1)!.lesson?.vocabulary[0]?.phonetic === 'Malee');
     // Never without a lesson in between.
     expect(seen.slice(before).every((result) => result.lesson !== null)).toBe(true);
+    // The route hydrates the catalog too: its reading ends within the test.
+    await settle(() => services.get(CATALOG).getState().catalogHydrated);
   });
 });
