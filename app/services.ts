@@ -28,6 +28,7 @@ import { CUSTOM_LESSONS } from '../course/lessonRoute';
 import { createWorksheetProgressService, WORKSHEET_PROGRESS } from '../course/progress';
 import { browserDeviceInfo, createProfilePhotoService, createUserProfileService, decodePicture, PROFILE_PHOTOS, PROFILES, SESSION } from '../learner';
 import { AUDIO, createAudioServices } from '../practice/audio';
+import { createListeningService, LISTENING } from '../practice/listening';
 import { desktopBridge } from '../utils/desktopShell';
 import { THAI_ROMANIZER } from '../vocabulary/thaiDisplay';
 import { createDictionary, DICTIONARY } from '../vocabulary/dictionary';
@@ -113,6 +114,7 @@ export function createAppServices(win: Window): AppServices {
   provide(POINTS_TOASTS, createPointsToasts(sessionSettings, () => audio.sounds.points()));
   provide(ACCENT_UNLOCK, createAccentUnlock(documents));
   provide(PROFILE_ASSISTANT, createProfileAssistant(model));
+  provide(LISTENING, createListeningService({ model, transcription: audio.transcription, units: () => catalog.getState().units }));
 
   return { services: registry, learnerScoped: [pointsState, search] };
 }
