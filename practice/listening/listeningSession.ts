@@ -146,6 +146,8 @@ export function createListeningSession(options: ListeningSessionOptions): Listen
   let audioRequest = 0;
   let takes = 0;
   let microphone: MicrophoneRecording | null = null;
+  // Stop can be pressed while the microphone is still being opened.
+  let stopWanted = false;
   let recordedUrl: string | null = null;
   let closed = true;
 
@@ -240,8 +242,10 @@ export function createListeningSession(options: ListeningSessionOptions): Listen
     const take = ++takes;
     let recorded;
     try {
+      stopWanted = false;
       const current = await options.record(RECORDING_LIMIT_MS);
-      if (!isCurrent(at)) return current.stop();
+      if (!isCurrent(at) || stopWanted) current.stop();
+      if (!isCurrent(at)) return;
       microphone = current;
       recorded = await current.result;
     } catch (error) {
@@ -322,6 +326,7 @@ export function createListeningSession(options: ListeningSessionOptions): Listen
     async toggleRecording() {
       if (state().analysing || !state().phrase) return;
       if (state().recording) {
+        stopWanted = true;
         microphone?.stop();
         return;
       }
