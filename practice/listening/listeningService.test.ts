@@ -1,5 +1,5 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { createModelClient, type MediaPart } from '../../assistant';
+import { createModelClient, type MediaPart, type TransportRequest } from '../../assistant';
 import { createScriptedModel, type ScriptedReply } from '../../assistant/testing/scriptedTransport';
 import { serviceOnStub } from '../../assistant/testing/serviceOnStub';
 import { startStubModelService, type StubModelService } from '../../assistant/testing/stubModelService';
@@ -28,7 +28,7 @@ function scriptedService(replies: ScriptedReply[]) {
   return { service, requests: scripted.requests };
 }
 
-const promptOf = (request: { contents: { parts: { text?: string }[] }[] }) => request.contents[0]!.parts.map((part) => part.text ?? '').join('');
+const promptOf = (request: TransportRequest) => request.contents[0]!.parts.map((part) => ('text' in part ? part.text : '')).join('');
 
 describe('generating the exercise', () => {
   it('asks for the lesson\'s dialogue length with its words and the started lessons, and localises the answer', async () => {
