@@ -1,7 +1,9 @@
-import { afterEach, describe, expect, it, vi } from 'vitest';
-import { MicrophoneError, startMicrophoneRecording } from './microphoneRecorder';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { decodeWav } from '../../assistant';
+import { MicrophoneError, RECORDING_SAMPLE_RATE, startMicrophoneRecording } from './microphoneRecorder';
 import { fakeMicrophone } from './testing/fakeMicrophone';
 
+beforeEach(() => vi.useFakeTimers());
 afterEach(() => vi.useRealTimers());
 
 const failureOf = (promise: Promise<unknown>) =>
@@ -11,25 +13,28 @@ const failureOf = (promise: Promise<unknown>) =>
   );
 
 describe('recording from the microphone', () => {
-  it('records in the first format the engine takes, typed without codec parameters, and releases the microphone', async () => {
-    const microphone = fakeMicrophone({ supported: ['audio/mp4;codecs=mp4a.40.2', 'audio/mp4'] });
+  it('gives a 16 kHz WAV file of what was heard, and releases the microphone', async () => {
+    const microphone = fakeMicrophone({ sampleRate: 48_000 });
     const recording = await startMicrophoneRecording(60_000, microphone.access);
+    await vi.advanceTimersByTimeAsync(2500);
     recording.stop();
-    const { blob, reachedLimit } = await recording.result;
-    expect(microphone.requestedFormats).toEqual(['audio/mp4;codecs=mp4a.40.2']);
-    expect(blob.type).toBe('audio/mp4');
-    expect(blob.size).toBe(5000);
-    expect(reachedLimit).toBe(false);
+    const { blob, durationMs, reachedLimit } = await recording.result;
+    expect(blob.type).toBe('audio/wav');
+    const audio = decodeWav(await blob.arrayBuffer());
+    expect(audio.sampleRate).toBe(RECORDING_SAMPLE_RATE);
+    expect(audio.samples.length).toBe(40_000);
+    expect(Math.max(...audio.samples)).toBeGreaterThan(0.25);
+    expect([durationMs, reachedLimit]).toEqual([2500, false]);
     expect(microphone.released()).toBe(true);
   });
 
   it('stops by itself at the time limit and says so', async () => {
-    vi.useFakeTimers();
-    const recording = await startMicrophoneRecording(60_000, fakeMicrophone().access);
+    const microphone = fakeMicrophone();
+    const recording = await startMicrophoneRecording(60_000, microphone.access);
     await vi.advanceTimersByTimeAsync(60_000);
     const { reachedLimit, durationMs } = await recording.result;
-    expect(reachedLimit).toBe(true);
-    expect(durationMs).toBe(60_000);
+    expect([reachedLimit, durationMs]).toEqual([true, 60_000]);
+    expect(microphone.released()).toBe(true);
   });
 
   it.each([
@@ -42,17 +47,16 @@ describe('recording from the microphone', () => {
     expect(await failureOf(startMicrophoneRecording(60_000, fakeMicrophone({ accessError: name }).access))).toBe(reason);
   });
 
-  it('fails without recording support, on a recorder error and with nothing recorded, releasing the microphone', async () => {
-    expect(await failureOf(startMicrophoneRecording(60_000, { mediaDevices: undefined, MediaRecorder: undefined }))).toBe('unsupported');
-    for (const [options, reason] of [
-      [{ recorderFails: true }, 'recorder'],
-      [{ pieces: [] }, 'no-audio'],
-    ] as const) {
-      const microphone = fakeMicrophone(options);
-      const recording = await startMicrophoneRecording(60_000, microphone.access);
-      recording.stop();
-      expect(await failureOf(recording.result)).toBe(reason);
-      expect(microphone.released()).toBe(true);
-    }
+  it('fails without recording support, when the audio graph fails and when nothing was heard, releasing the microphone', async () => {
+    expect(await failureOf(startMicrophoneRecording(60_000, { mediaDevices: undefined, createAudioContext: undefined }))).toBe('unsupported');
+    const broken = fakeMicrophone({ graphFails: true });
+    expect(await failureOf(startMicrophoneRecording(60_000, broken.access))).toBe('recorder');
+    expect(broken.released()).toBe(true);
+    const silent = fakeMicrophone({ silent: true });
+    const recording = await startMicrophoneRecording(60_000, silent.access);
+    await vi.advanceTimersByTimeAsync(1000);
+    recording.stop();
+    expect(await failureOf(recording.result)).toBe('no-audio');
+    expect(silent.released()).toBe(true);
   });
 });

@@ -1,16 +1,13 @@
-// Recording the learner from the microphone, audio only, up to a time limit. Failures come out as
-// `MicrophoneError`s whose reason screens put in words.
+// Recording the learner from the microphone, up to a time limit, as a 16 kHz WAV file.
+//
+// The samples are taken from the audio graph, not from MediaRecorder: this web view records only
+// fragmented MP4 there, and its own player fails to decode most recordings longer than two
+// seconds ("Could not decode stream"), so the learner could not hear them back. WAV plays, and
+// every model service takes it. Failures come out as `MicrophoneError`s for screens to word.
+import { encodeWav, resample } from '../../assistant';
 
-/** Tried in order; the first the engine records is used, else its own default. */
-export const RECORDING_FORMATS = [
-  'audio/webm;codecs=opus',
-  'audio/webm',
-  'audio/mp4;codecs=mp4a.40.2',
-  'audio/mp4',
-  'audio/aac',
-  'audio/ogg;codecs=opus',
-  'audio/ogg',
-] as const;
+export const RECORDING_SAMPLE_RATE = 16_000;
+const BLOCK_SIZE = 4096;
 
 export type MicrophoneFailure = 'unsupported' | 'blocked' | 'no-microphone' | 'failed' | 'recorder' | 'no-audio';
 
@@ -25,8 +22,9 @@ export class MicrophoneError extends Error {
 }
 
 export interface Recorded {
-  /** The recording, typed without codec parameters, which model services do not take. */
+  /** A WAV file. */
   blob: Blob;
+  /** How long the recording lasts. */
   durationMs: number;
   /** The time limit ended it, not the learner. */
   reachedLimit: boolean;
@@ -41,11 +39,12 @@ export interface MicrophoneRecording {
 /** What recording needs from the page; tests give a fake microphone. */
 export interface MicrophoneAccess {
   mediaDevices: Pick<MediaDevices, 'getUserMedia'> | undefined;
-  MediaRecorder: (typeof MediaRecorder) | undefined;
+  createAudioContext: (() => AudioContext) | undefined;
 }
 
 export function pageMicrophone(): MicrophoneAccess {
-  return { mediaDevices: globalThis.navigator?.mediaDevices, MediaRecorder: globalThis.MediaRecorder };
+  const Context = globalThis.AudioContext;
+  return { mediaDevices: globalThis.navigator?.mediaDevices, createAudioContext: Context ? () => new Context() : undefined };
 }
 
 function accessFailure(error: unknown): MicrophoneError {
@@ -55,9 +54,15 @@ function accessFailure(error: unknown): MicrophoneError {
   return new MicrophoneError('failed', error);
 }
 
+function joined(pieces: readonly Float32Array[]): Float32Array {
+  const samples = new Float32Array(pieces.reduce((total, piece) => total + piece.length, 0));
+  pieces.reduce((at, piece) => (samples.set(piece, at), at + piece.length), 0);
+  return samples;
+}
+
 export async function startMicrophoneRecording(maxMs: number, access: MicrophoneAccess = pageMicrophone()): Promise<MicrophoneRecording> {
-  const { mediaDevices, MediaRecorder: Recorder } = access;
-  if (!mediaDevices?.getUserMedia || !Recorder) throw new MicrophoneError('unsupported');
+  const { mediaDevices, createAudioContext } = access;
+  if (!mediaDevices?.getUserMedia || !createAudioContext) throw new MicrophoneError('unsupported');
   let stream: MediaStream;
   try {
     stream = await mediaDevices.getUserMedia({ audio: true });
@@ -65,51 +70,43 @@ export async function startMicrophoneRecording(maxMs: number, access: Microphone
     throw accessFailure(error);
   }
   const release = () => stream.getTracks().forEach((track) => track.stop());
-  const mimeType = RECORDING_FORMATS.find((format) => Recorder.isTypeSupported?.(format));
-  let recorder: MediaRecorder;
+
+  let context: AudioContext;
+  let source: MediaStreamAudioSourceNode;
+  let processor: ScriptProcessorNode;
+  const pieces: Float32Array[] = [];
   try {
-    recorder = new Recorder(stream, mimeType ? { mimeType } : undefined);
+    context = createAudioContext();
+    source = context.createMediaStreamSource(stream);
+    processor = context.createScriptProcessor(BLOCK_SIZE, 1, 1);
+    processor.onaudioprocess = (event) => pieces.push(new Float32Array(event.inputBuffer.getChannelData(0)));
+    source.connect(processor);
+    // The processor runs only while connected to the output; it writes silence there.
+    processor.connect(context.destination);
+    await context.resume();
   } catch (error) {
     release();
     throw new MicrophoneError('recorder', error);
   }
 
-  const chunks: Blob[] = [];
-  const startedAt = Date.now();
-  let reachedLimit = false;
-  let failed: unknown = null;
-  recorder.addEventListener('dataavailable', (event) => {
-    if (event.data.size > 0) chunks.push(event.data);
-  });
+  let finish: (reachedLimit: boolean) => void = () => undefined;
   const result = new Promise<Recorded>((resolve, reject) => {
-    recorder.addEventListener('error', (event) => {
-      failed = event;
-      if (recorder.state !== 'inactive') recorder.stop();
-    });
-    recorder.addEventListener('stop', () => {
+    let finished = false;
+    finish = (reachedLimit) => {
+      if (finished) return;
+      finished = true;
       clearTimeout(limit);
+      source.disconnect();
+      processor.disconnect();
+      processor.onaudioprocess = null;
       release();
-      if (failed) return reject(new MicrophoneError('recorder', failed));
-      if (chunks.length === 0) return reject(new MicrophoneError('no-audio'));
-      const type = (recorder.mimeType || chunks[0]!.type || '').split(';')[0]!.trim();
-      resolve({ blob: new Blob(chunks, type ? { type } : {}), durationMs: Date.now() - startedAt, reachedLimit });
-    });
+      void context.close().catch(() => undefined);
+      const samples = joined(pieces);
+      if (samples.length === 0) return reject(new MicrophoneError('no-audio'));
+      const wav = encodeWav({ sampleRate: RECORDING_SAMPLE_RATE, samples: resample({ sampleRate: context.sampleRate, samples }, RECORDING_SAMPLE_RATE) });
+      resolve({ blob: new Blob([wav.buffer as ArrayBuffer], { type: 'audio/wav' }), durationMs: (samples.length / context.sampleRate) * 1000, reachedLimit });
+    };
   });
-  const limit = setTimeout(() => {
-    reachedLimit = true;
-    if (recorder.state !== 'inactive') recorder.stop();
-  }, maxMs);
-  try {
-    recorder.start();
-  } catch (error) {
-    clearTimeout(limit);
-    release();
-    throw new MicrophoneError('recorder', error);
-  }
-  return {
-    stop: () => {
-      if (recorder.state !== 'inactive') recorder.stop();
-    },
-    result,
-  };
+  const limit = setTimeout(() => finish(true), maxMs);
+  return { stop: () => finish(false), result };
 }

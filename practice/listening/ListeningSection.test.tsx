@@ -36,14 +36,17 @@ let uid = '';
 function useMicrophone(options: FakeMicrophoneOptions = {}) {
   const microphone = fakeMicrophone(options);
   Object.defineProperty(navigator, 'mediaDevices', { value: microphone.access.mediaDevices, configurable: true });
-  (globalThis as { MediaRecorder?: unknown }).MediaRecorder = microphone.access.MediaRecorder;
+  // A constructor that returns an object gives that object to `new`.
+  (globalThis as { AudioContext?: unknown }).AudioContext = function AudioContext() {
+    return microphone.access.createAudioContext();
+  };
   return microphone;
 }
 
 beforeEach(() => vi.useFakeTimers({ toFake: ['Date'] }));
 afterEach(() => {
   vi.useRealTimers();
-  delete (globalThis as { MediaRecorder?: unknown }).MediaRecorder;
+  delete (globalThis as { AudioContext?: unknown }).AudioContext;
 });
 
 async function open(lesson: Lesson, capabilities: ModelCapabilities, replies: ScriptedReply[] = []) {
@@ -160,8 +163,8 @@ describe('the listening section with a model', () => {
     expect(text('[data-score]')).toBe('3.7/5');
     expect($$('[data-aspect] dt').map((row) => row.textContent)).toEqual(['Pronunciation 4/5', 'Fluency 3/5', 'Tone 4/5']);
     expect(text('[data-feedback] h5')).toBe('Key Recommendation');
-    // The recording went to the model typed without codec parameters.
-    expect(scripted.requests[1]!.contents[0]!.parts[0]).toEqual({ inlineData: { mimeType: 'audio/mp4', data: 'AAAA' } });
+    // The recording went to the model before the prompt.
+    expect(scripted.requests[1]!.contents[0]!.parts[0]).toEqual({ inlineData: { mimeType: 'audio/wav', data: 'AAAA' } });
     await vi.waitFor(async () => expect(await totalPoints()).toBe(8));
     click($('[data-action=try-again-speaking]')!);
     expect($('[data-feedback]')).toBeNull();

@@ -108,16 +108,16 @@ describe('analysing a spoken phrase', () => {
     });
     afterAll(() => stub.close());
 
-    it('scores only fluency from the transcript, and sends the recording as a file typed without parameters', async () => {
+    it('scores only fluency from the transcript, and sends the recording to the transcription as a WAV file', async () => {
       // Replies go to the requests in order: the transcription, then the analysis.
       stub.reply({ content: 'ไปตลาด' }, { content: { ...SCORED_FEEDBACK, fluencyScore: 2 } });
-      const recording = new Blob([new Uint8Array(2000)], { type: 'audio/mp4; codecs=mp4a' });
+      const recording = new Blob([new Uint8Array(2000)], { type: 'audio/wav' });
       const feedback = await service.analyzeSpokenPhrase({ recording, phrase, languageCode: 'en', learner: null });
       expect(feedback.transcript).toBe('ไปตลาด');
       expect(feedback.aspects).toEqual([{ aspect: 'fluency', score: 2, feedback: 'A little slow.' }]);
       const [transcription, chat] = stub.requests.slice(-2);
       expect(transcription!.path).toBe('/v1/audio/transcriptions');
-      expect(transcription!.body).toMatchObject({ language: 'th', file: { name: 'recording.mp4' } });
+      expect(transcription!.body).toMatchObject({ language: 'th', file: { name: 'recording.wav' } });
       expect(JSON.stringify(chat!.body.messages)).toContain('A transcription service heard: \\"ไปตลาด\\"');
       const schema = (chat!.body.response_format as { json_schema: { schema: { required: string[] } } }).json_schema.schema;
       expect(schema.required).not.toContain('toneScore');

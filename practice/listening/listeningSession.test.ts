@@ -189,10 +189,10 @@ describe('the spoken phrase', () => {
   });
 
   it.each([
-    ['600 bytes', { pieces: [600] }, 3000],
-    ['a second', {}, 1000],
-  ])('rejects a recording of %s as too short, asking no model', async (_, microphone, ms) => {
-    const { session: s, scripted } = await ready(setUp({ microphone }));
+    ['10 ms (364 bytes)', 10],
+    ['just under a second', 990],
+  ])('rejects a recording of %s as too short, asking no model', async (_, ms) => {
+    const { session: s, scripted } = await ready(setUp());
     await recordFor(s, ms);
     expect(s.getState()).toMatchObject({ recordingError: { key: 'listeningRecordingTooShort' }, recordedAudio: false, analysing: false });
     expect(scripted.requests).toHaveLength(1);

@@ -28,8 +28,8 @@ export const SPEAKING_POINTS = 8;
 export const SPEAKING_POINTS_LABEL = 'Speaking Analysis';
 /** Smaller recordings hold no speech. */
 const MIN_RECORDING_BYTES = 1_000;
-/** Shorter recordings are mostly the file's headers, and the web view will not play them. */
-const MIN_RECORDING_MS = 1_500;
+/** The learner is asked to speak for at least a second. */
+const MIN_RECORDING_MS = 1_000;
 
 export interface ShownPhrase extends SpokenPhrase {
   /** The pronunciation guide as shown: the romanization, or its Zhuyin or Hanzi aid. */

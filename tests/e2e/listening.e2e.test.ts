@@ -188,7 +188,7 @@ describe('the listening section with the stub model service', () => {
     expect(await text('[data-score]')).toBe('4.0/5');
     expect(await app().execute<string[]>('return [...document.querySelectorAll("[data-aspect]")].map((row) => row.dataset.aspect)')).toEqual(['fluency']);
     const transcription = stub.requests.find((request) => request.path === '/v1/audio/transcriptions')!;
-    expect(transcription.body).toMatchObject({ model: 'ears-model', language: 'th', file: { name: 'recording.mp4', type: 'audio/mp4' } });
+    expect(transcription.body).toMatchObject({ model: 'ears-model', language: 'th', file: { name: 'recording.wav', type: 'audio/wav' } });
     await captureBoth('listening-model-feedback', '[data-part=speaking]');
   });
 });

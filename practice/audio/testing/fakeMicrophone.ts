@@ -1,54 +1,52 @@
-// A microphone for tests: getUserMedia and MediaRecorder as the desktop web view behaves, with
-// recordings of chosen sizes, or the failure a test names.
+// A microphone for tests: getUserMedia and an audio graph that hears a steady tone for as long as
+// the clock says the recording ran, or fails the way a test names.
 
 export interface FakeMicrophoneOptions {
-  /** The bytes each recording delivers, in pieces. */
-  pieces?: readonly number[];
   /** getUserMedia fails with a DOMException of this name ("NotFoundError", …). */
   accessError?: string;
-  /** The formats the recorder takes; the engine reports its own with codec parameters. */
-  supported?: readonly string[];
-  /** The recorder fails while recording. */
-  recorderFails?: boolean;
+  /** The audio graph cannot be built. */
+  graphFails?: boolean;
+  /** No samples arrive. */
+  silent?: boolean;
+  sampleRate?: number;
 }
 
 export interface FakeMicrophone {
-  access: { mediaDevices: Pick<MediaDevices, 'getUserMedia'>; MediaRecorder: typeof MediaRecorder };
-  /** Whether every track handed out has been stopped again. */
+  access: { mediaDevices: Pick<MediaDevices, 'getUserMedia'>; createAudioContext: () => AudioContext };
+  /** Whether every track handed out has been stopped and every context closed again. */
   released(): boolean;
-  /** The format each recorder was asked for. */
-  requestedFormats: (string | undefined)[];
 }
 
-export function fakeMicrophone({ pieces = [3000, 2000], accessError, supported = ['audio/mp4'], recorderFails = false }: FakeMicrophoneOptions = {}): FakeMicrophone {
-  const tracks: { stopped: boolean }[] = [];
-  const requestedFormats: (string | undefined)[] = [];
+export function fakeMicrophone({ accessError, graphFails = false, silent = false, sampleRate = 48_000 }: FakeMicrophoneOptions = {}): FakeMicrophone {
+  const resources: { done: boolean }[] = [];
 
-  class FakeRecorder extends EventTarget {
-    state: RecordingState = 'inactive';
-    readonly mimeType: string;
-    static isTypeSupported(type: string): boolean {
-      return supported.includes(type);
-    }
-    constructor(_stream: MediaStream, options?: MediaRecorderOptions) {
-      super();
-      requestedFormats.push(options?.mimeType);
-      this.mimeType = options?.mimeType ? `${options.mimeType}; codecs=mp4a` : 'audio/mp4';
-    }
-    start() {
-      this.state = 'recording';
-      if (recorderFails) queueMicrotask(() => this.dispatchEvent(new Event('error')));
-    }
-    stop() {
-      if (this.state === 'inactive') return;
-      this.state = 'inactive';
-      queueMicrotask(() => {
-        for (const size of recorderFails ? [] : pieces) {
-          this.dispatchEvent(Object.assign(new Event('dataavailable'), { data: new Blob([new Uint8Array(size)], { type: this.mimeType }) }));
-        }
-        this.dispatchEvent(new Event('stop'));
-      });
-    }
+  function createAudioContext(): AudioContext {
+    if (graphFails) throw new DOMException('No audio output', 'NotSupportedError');
+    const context = { done: false };
+    resources.push(context);
+    let startedAt = Date.now();
+    const processor = {
+      onaudioprocess: null as ((event: { inputBuffer: { getChannelData(channel: number): Float32Array } }) => void) | null,
+      connect: () => undefined,
+      disconnect: () => undefined,
+    };
+    const source = {
+      connect: () => undefined,
+      // The audio heard so far reaches the processor before the source is taken away.
+      disconnect: () => {
+        const samples = silent ? 0 : Math.round(((Date.now() - startedAt) / 1000) * sampleRate);
+        const data = new Float32Array(samples).map((_, i) => 0.3 * Math.sin(i / 10));
+        if (samples > 0) processor.onaudioprocess?.({ inputBuffer: { getChannelData: () => data } });
+      },
+    };
+    return {
+      sampleRate,
+      destination: {},
+      createMediaStreamSource: () => source,
+      createScriptProcessor: () => processor,
+      resume: async () => void (startedAt = Date.now()),
+      close: async () => void (context.done = true),
+    } as unknown as AudioContext;
   }
 
   return {
@@ -56,14 +54,13 @@ export function fakeMicrophone({ pieces = [3000, 2000], accessError, supported =
       mediaDevices: {
         async getUserMedia() {
           if (accessError) throw new DOMException('The microphone failed.', accessError);
-          const track = { stopped: false, stop: () => void (track.stopped = true) };
-          tracks.push(track);
-          return { getTracks: () => [track] } as unknown as MediaStream;
+          const track = { done: false };
+          resources.push(track);
+          return { getTracks: () => [{ stop: () => void (track.done = true) }] } as unknown as MediaStream;
         },
       },
-      MediaRecorder: FakeRecorder as unknown as typeof MediaRecorder,
+      createAudioContext,
     },
-    released: () => tracks.every((track) => track.stopped),
-    requestedFormats,
+    released: () => resources.every((resource) => resource.done),
   };
 }
