@@ -32,6 +32,8 @@ async function openSection(lesson: string): Promise<void> {
 }
 
 async function capture(name: string, scrollTo: string): Promise<void> {
+  // The points toast would cover the section.
+  await app().waitForScript('return !document.querySelector("[data-fading]")', 10_000);
   await app().execute(`document.querySelector(${JSON.stringify(scrollTo)}).scrollIntoView({ block: 'start' })`);
   await app().run('await document.fonts.ready; await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)))');
   keepCapture(name, await app().screenshot());
@@ -179,6 +181,7 @@ describe('the listening section with the stub model service', () => {
     await press(KEY.enter);
     await app().waitForScript('return !!document.querySelector("[data-tally]")');
     expect(await text('[data-tally]')).toContain('3 of 3 right');
+    await app().waitForScript('return document.querySelector("[data-fading]")?.textContent.startsWith("+3")');
     await captureBoth('listening-model-questions', '[data-part=dialogue]');
   });
 
@@ -186,6 +189,7 @@ describe('the listening section with the stub model service', () => {
     await recordWithKeyboard(3000);
     await app().waitForScript('return !!document.querySelector("[data-feedback=scored]")', 30_000);
     expect(await text('[data-score]')).toBe('4.0/5');
+    await app().waitForScript('return document.querySelector("[data-fading]")?.textContent.startsWith("+8")');
     expect(await app().execute<string[]>('return [...document.querySelectorAll("[data-aspect]")].map((row) => row.dataset.aspect)')).toEqual(['fluency']);
     const transcription = stub.requests.find((request) => request.path === '/v1/audio/transcriptions')!;
     expect(transcription.body).toMatchObject({ model: 'ears-model', language: 'th', file: { name: 'recording.wav', type: 'audio/wav' } });
