@@ -6,6 +6,7 @@ import { MultipleChoiceExercise } from '../../course/worksheet/MultipleChoiceExe
 import type { TextDisplay } from '../../course/worksheet/textDisplay';
 import type { ListeningSession } from './listeningSession';
 import styles from './ListeningSection.module.css';
+import { useFocusOnArrival } from './useFocusOnArrival';
 
 /** The questions about the dialogue, answered as the worksheet's are, and checked once. */
 export function ComprehensionPanel({ session }: { session: ListeningSession }) {
@@ -37,10 +38,7 @@ export function ComprehensionPanel({ session }: { session: ListeningSession }) {
           </p>
         )}
         {results ? (
-          <p className={right === results.length ? `${styles.tally} ${styles.allRight}` : styles.tally} role="status" data-tally>
-            <Icon name={right === results.length ? 'check_circle' : 'cancel'} />
-            {t('listeningAnswersRight', { right, total: results.length })}
-          </p>
+          <Tally right={right} total={results.length} />
         ) : (
           <button type="button" className={styles.primary} data-action="check" aria-disabled={!complete} onClick={() => void session.submit()}>
             {t('checkAnswers')}
@@ -48,5 +46,16 @@ export function ComprehensionPanel({ session }: { session: ListeningSession }) {
         )}
       </footer>
     </section>
+  );
+}
+
+function Tally({ right, total }: { right: number; total: number }) {
+  const { t } = useStrings();
+  const tally = useFocusOnArrival<HTMLParagraphElement>();
+  return (
+    <p ref={tally} tabIndex={-1} className={right === total ? `${styles.tally} ${styles.allRight}` : styles.tally} role="status" data-tally>
+      <Icon name={right === total ? 'check_circle' : 'cancel'} />
+      {t('listeningAnswersRight', { right, total })}
+    </p>
   );
 }

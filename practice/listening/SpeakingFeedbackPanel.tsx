@@ -2,6 +2,7 @@ import { useStrings } from '../../base/i18n/strings';
 import { Icon } from '../../base/ui/Icon';
 import { shownScore, type SpeakingAspect, type SpeakingFeedback } from './speakingFeedback';
 import styles from './ListeningSection.module.css';
+import { useFocusOnArrival } from './useFocusOnArrival';
 
 const ASPECT_LABELS: Record<SpeakingAspect, string> = {
   pronunciation: 'listeningPronunciation',
@@ -12,6 +13,7 @@ const ASPECT_LABELS: Record<SpeakingAspect, string> = {
 /** The model's judgement of a recording: scores with their notes and one recommendation, or why it could not judge. */
 export function SpeakingFeedbackPanel({ feedback, onTryAgain }: { feedback: SpeakingFeedback; onTryAgain(): void }) {
   const { t } = useStrings();
+  const panel = useFocusOnArrival<HTMLDivElement>();
   const tryAgain = (
     <button type="button" className={styles.secondary} data-action="try-again-speaking" onClick={onTryAgain}>
       <Icon name="refresh" />
@@ -20,7 +22,7 @@ export function SpeakingFeedbackPanel({ feedback, onTryAgain }: { feedback: Spea
   );
   if (!feedback.isRecognizable) {
     return (
-      <div className={styles.feedback} data-feedback="unrecognized" role="status">
+      <div ref={panel} tabIndex={-1} className={styles.feedback} data-feedback="unrecognized" role="status">
         <h4 className={styles.feedbackTitle}>{t('listeningUnableToAnalyze')}</h4>
         <p>{feedback.reasoning || t('listeningNotAnAttempt')}</p>
         {tryAgain}
@@ -28,7 +30,7 @@ export function SpeakingFeedbackPanel({ feedback, onTryAgain }: { feedback: Spea
     );
   }
   return (
-    <div className={styles.feedback} data-feedback="scored" role="status">
+    <div ref={panel} tabIndex={-1} className={styles.feedback} data-feedback="scored" role="status">
       <div className={styles.feedbackHeader}>
         <h4 className={styles.feedbackTitle}>{t('listeningSpeakingFeedback')}</h4>
         <p className={styles.score} data-score>

@@ -181,6 +181,8 @@ describe('the listening section with the stub model service', () => {
     await press(KEY.enter);
     await app().waitForScript('return !!document.querySelector("[data-tally]")');
     expect(await text('[data-tally]')).toContain('3 of 3 right');
+    // The keyboard carries on from the result that replaced the button.
+    expect(await app().execute<boolean>('return document.activeElement.hasAttribute("data-tally")')).toBe(true);
     await app().waitForScript('return document.querySelector("[data-fading]")?.textContent.startsWith("+3")');
     await captureBoth('listening-model-questions', '[data-part=dialogue]');
   });
@@ -189,6 +191,7 @@ describe('the listening section with the stub model service', () => {
     await recordWithKeyboard(3000);
     await app().waitForScript('return !!document.querySelector("[data-feedback=scored]")', 30_000);
     expect(await text('[data-score]')).toBe('4.0/5');
+    expect(await app().execute<string | undefined>('return document.activeElement.dataset.feedback')).toBe('scored');
     await app().waitForScript('return document.querySelector("[data-fading]")?.textContent.startsWith("+8")');
     expect(await app().execute<string[]>('return [...document.querySelectorAll("[data-aspect]")].map((row) => row.dataset.aspect)')).toEqual(['fluency']);
     const transcription = stub.requests.find((request) => request.path === '/v1/audio/transcriptions')!;
