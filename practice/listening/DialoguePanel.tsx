@@ -1,5 +1,6 @@
 import { useStrings } from '../../base/i18n/strings';
 import { useStore } from '../../base/services/useStore';
+import { Icon } from '../../base/ui/Icon';
 import { localizedText } from '../../course/lesson';
 import type { ListeningSession } from './listeningSession';
 import styles from './ListeningSection.module.css';
@@ -66,6 +67,7 @@ export function DialoguePanel({ session, speech }: { session: ListeningSession; 
         <>
           {lines}
           <p className={styles.note} data-line="needs-speech">
+            <Icon name="info" />
             {t('audioNeedsSpeechService')}
           </p>
         </>

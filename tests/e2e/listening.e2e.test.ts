@@ -164,7 +164,9 @@ describe('the listening section with the stub model service', () => {
     await app().waitForScript('return !!document.querySelector("[data-action=play-dialogue]:not([disabled])")', 30_000);
     const exerciseRequest = stub.requests.find((request) => request.path === '/v1/chat/completions')!;
     expect(JSON.stringify(exerciseRequest.body.messages)).toContain('with 8 to 12 lines');
-    expect(stub.requests.filter((request) => request.path === '/v1/audio/speech').map((request) => request.body.voice)).toEqual(['nova', 'onyx', 'nova']);
+    // The lines are rendered at once, in any order: each with its speaker's voice.
+    const voices = Object.fromEntries(stub.requests.filter((request) => request.path === '/v1/audio/speech').map((request) => [request.body.input, request.body.voice]));
+    expect(voices).toEqual(Object.fromEntries(EXERCISE.conversation.map(({ speaker, line }) => [line, speaker === 'Vendor' ? 'nova' : 'onyx'])));
 
     await focus('[data-action=play-dialogue]');
     await press(KEY.space);
@@ -197,5 +199,31 @@ describe('the listening section with the stub model service', () => {
     const transcription = stub.requests.find((request) => request.path === '/v1/audio/transcriptions')!;
     expect(transcription.body).toMatchObject({ model: 'ears-model', language: 'th', file: { name: 'recording.wav', type: 'audio/wav' } });
     await captureBoth('listening-model-feedback', '[data-part=speaking]');
+  });
+
+  it('shows the dialogue as text with one line each for speech and transcription when the service offers only chat', async () => {
+    await app().execute('window.__ORVANA_TEST__.openCustomize()');
+    await app().click('[data-section="model-service"] button[aria-expanded="false"]');
+    await app().waitForScript('return !!document.querySelector("input[name=speechModel]")');
+    await app().run(`for (const name of ['speechModel', 'transcriptionModel']) {
+        const input = document.querySelector('input[name=' + name + ']');
+        Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set.call(input, '');
+        input.dispatchEvent(new Event('input', { bubbles: true }));
+      }`);
+    await app().click('[data-section="model-service"] button[type=submit]');
+    await app().waitForScript(`return !!document.querySelector('[data-section="model-service"]')?.textContent.includes('Saved.')`);
+    await press(KEY.escape);
+    const speechRequests = stub.requests.filter((request) => request.path === '/v1/audio/speech').length;
+    stub.reply({ content: EXERCISE });
+    await openSection('2.7');
+    await app().waitForScript('return !!document.querySelector("[data-part=questions]")', 30_000);
+    expect(await app().execute<string[]>('return [...document.querySelectorAll("[data-dialogue-text] [lang=th]")].map((line) => line.textContent)')).toEqual(
+      EXERCISE.conversation.map(({ line }) => line),
+    );
+    expect(await text('[data-line=needs-speech]')).toContain('Audio needs a speech service: set one up under Customize, Preferences, Model Service.');
+    expect(await text('[data-line=needs-transcription]')).toContain('Speaking feedback needs a transcription service');
+    expect(await app().execute<number>('return document.querySelectorAll("[data-action=play-dialogue]").length')).toBe(0);
+    expect(stub.requests.filter((request) => request.path === '/v1/audio/speech').length).toBe(speechRequests);
+    await captureBoth('listening-chat-only', '[data-part=dialogue]');
   });
 });
