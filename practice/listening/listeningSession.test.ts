@@ -98,6 +98,9 @@ describe('a generated exercise', () => {
     players[0]!.refusal = new DOMException('No autoplay', 'NotAllowedError');
     await s.dialogue.toggle();
     expect(s.dialogue.getState()).toMatchObject({ status: 'error', failure: 'playback' });
+    // Starting over lets go of the old dialogue's audio at once.
+    s.retry();
+    expect([s.dialogue.getState().ready, players[0]!.src]).toEqual([false, '']);
   });
 
   it.each([

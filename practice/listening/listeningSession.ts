@@ -193,7 +193,7 @@ export function createListeningSession(options: ListeningSessionOptions): Listen
     const at = ++generation;
     loadAbort?.abort();
     const abort = (loadAbort = new AbortController());
-    dialogue.stop();
+    dialogue.clear();
     dropRecording();
     store.setState({ ...INITIAL, loading: true });
     try {
