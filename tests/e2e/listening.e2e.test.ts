@@ -102,8 +102,10 @@ describe('the listening section with no model', () => {
 
   it('says there is no microphone when the page finds none', async () => {
     await openSection('2.7');
+    await app().waitForScript('return !!document.querySelector("[data-action=record]")');
     await app().execute(`navigator.mediaDevices.getUserMedia = () => Promise.reject(new DOMException('Requested device not found', 'NotFoundError'));`);
     await focus('[data-action=record]');
+    await app().waitForScript('return document.activeElement?.dataset.action === "record"');
     await press(KEY.enter);
     await app().waitForScript('return !!document.querySelector("[data-error]")');
     expect(await text('[data-error]')).toBe('No microphone was found. Connect one and try again.');
