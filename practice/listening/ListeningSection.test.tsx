@@ -12,7 +12,11 @@ import type { Lesson } from '../../course/lesson';
 import { createLearnerDocument, learnerRef, SESSION, type SessionService, type SessionState } from '../../learner';
 import { click, useTestRoot } from '../../utils/testing/testRoot';
 import { memorySettings, testServices } from '../../utils/testing/testServices';
-import { AUDIO } from '../audio';
+import { setChineseDisplayMode } from '../../vocabulary/thaiDisplay';
+import type { ServiceRegistry } from '../../base/services/registry';
+import { LANGUAGE } from '../../base/i18n/strings';
+import { SETTINGS } from '../../base/settings/settingsStore';
+import { AUDIO, type AudioServices } from '../audio';
 import { fakeMicrophone, type FakeMicrophoneOptions } from '../audio/testing/fakeMicrophone';
 import { testAudioServices } from '../audio/testing/testAudio';
 import { ListeningSection } from './ListeningSection';
@@ -49,7 +53,14 @@ afterEach(() => {
   delete (globalThis as { AudioContext?: unknown }).AudioContext;
 });
 
-async function open(lesson: Lesson, capabilities: ModelCapabilities, replies: ScriptedReply[] = []) {
+interface OpenOptions {
+  /** Set before the section opens. */
+  prepare?: (services: ServiceRegistry) => void;
+  /** The model's romanization aids, the one edge of the audio services here. */
+  annotate?: AudioServices['annotateRomanizations'];
+}
+
+async function open(lesson: Lesson, capabilities: ModelCapabilities, replies: ScriptedReply[] = [], { prepare, annotate }: OpenOptions = {}) {
   uid = `learner-${++learners}`;
   const learner = { uid, firstName: 'Mali', lastActivityDate: dayKey(new Date()), currentStreak: 1, totalPoints: 0 };
   await createLearnerDocument(cloud().store, uid, learner);
@@ -64,7 +75,8 @@ async function open(lesson: Lesson, capabilities: ModelCapabilities, replies: Sc
   });
   services.provide(SESSION, session as unknown as SessionService);
   services.provide(MODEL_CAPABILITIES, createStore(capabilities));
-  services.provide(AUDIO, testAudioServices(memorySettings()));
+  const audio = testAudioServices(memorySettings());
+  services.provide(AUDIO, annotate ? { ...audio, annotateRomanizations: annotate } : audio);
   const store = async () => cloud().store;
   services.provide(POINTS, createPointsService({ store }));
   const toasts = services.provide(POINTS_TOASTS, createPointsToasts(memorySettings(), () => undefined));
@@ -78,6 +90,7 @@ async function open(lesson: Lesson, capabilities: ModelCapabilities, replies: Sc
       units: () => [],
     }),
   );
+  prepare?.(services);
   await view.renderAsync(<ListeningSection lesson={lesson} />);
   return { scripted, toasts };
 }
@@ -178,5 +191,24 @@ describe('the listening section with a model', () => {
     expect(text('[data-state=failed] p')).toBe('Could not load this practice right now.');
     await act(async () => $('[data-action=retry]')!.click());
     await vi.waitFor(() => expect($('[data-part=questions]')).not.toBeNull());
+  });
+
+  it('shows a Taiwanese learner who chose Hanzi the Hanzi aid in place of the romanization', async () => {
+    const annotated: string[][] = [];
+    // The language's font sheet would be fetched from a server the test has not got.
+    (window as unknown as { happyDOM: { settings: { disableCSSFileLoading: boolean } } }).happyDOM.settings.disableCSSFileLoading = true;
+    await open(listeningLesson('2.7'), CLOUD_WITHOUT_SPEECH, [{ text: JSON.stringify(GOOD_EXERCISE) }], {
+      prepare: (registry) => {
+        setChineseDisplayMode(registry.get(SETTINGS), 'hanzi');
+        registry.get(LANGUAGE).setSelectedLanguage('zh-TW');
+      },
+      annotate: async (list) => {
+        annotated.push([...list]);
+        return new Map(list.map((romanization) => [romanization, { romanization, zhuyin: 'ㄅㄞ ㄉㄚˋ ㄌㄚ ㄎㄚˋ', hanzi: '拜達拉卡' }]));
+      },
+    });
+    await vi.waitFor(() => expect(text('[data-guide]')).toBe('拜達拉卡'));
+    expect(annotated).toEqual([['bpai dtà-làat khráp']]);
+    expect(text('[data-phrase] [lang=th]')).toBe('ไปตลาดครับ');
   });
 });
