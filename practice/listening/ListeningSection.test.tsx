@@ -95,15 +95,18 @@ async function open(lesson: Lesson, capabilities: ModelCapabilities, replies: Sc
   return { scripted, toasts };
 }
 
+/** Waits for the check, with the section's own updates on the way inside act. */
+const settled = (check: () => void | Promise<void>) => act(() => vi.waitFor(check));
+
 const totalPoints = async () => (await cloud().store.getDoc(learnerRef(uid))).data()!.totalPoints;
 
 /** Presses the record button, lets `ms` pass on the clock, and presses it again. */
 async function record(ms: number): Promise<void> {
   click($('[data-action=record]')!);
-  await vi.waitFor(() => expect($('[data-action=stop-recording]')).not.toBeNull());
+  await settled(() => expect($('[data-action=stop-recording]')).not.toBeNull());
   vi.setSystemTime(Date.now() + ms);
   click($('[data-action=stop-recording]')!);
-  await vi.waitFor(() => expect($('[data-action=stop-recording]')).toBeNull());
+  await settled(() => expect($('[data-action=stop-recording]')).toBeNull());
 }
 
 describe('the listening section with no model', () => {
@@ -133,7 +136,7 @@ describe('the listening section with no model', () => {
     useMicrophone({ accessError: 'NotFoundError' });
     await open(listeningLesson('2.7'), NONE);
     click($('[data-action=record]')!);
-    await vi.waitFor(() => expect(text('[data-error]')).toBe('No microphone was found. Connect one and try again.'));
+    await settled(() => expect(text('[data-error]')).toBe('No microphone was found. Connect one and try again.'));
   });
 
   it.each([['1.3'], ['review']])('shows only the line for lesson %s', async (id) => {
@@ -146,7 +149,7 @@ describe('the listening section with no model', () => {
 describe('the listening section with a model', () => {
   it('shows the dialogue as text with the speech line, grades the questions and awards a point each', async () => {
     const { toasts } = await open(listeningLesson('2.7'), CLOUD_WITHOUT_SPEECH, [{ text: JSON.stringify(GOOD_EXERCISE) }]);
-    await vi.waitFor(() => expect($('[data-part=questions]')).not.toBeNull());
+    await settled(() => expect($('[data-part=questions]')).not.toBeNull());
     expect($$('[data-dialogue-text] [lang=th]').map((line) => line.textContent)).toEqual(['สวัสดีค่ะ ไปไหนคะ', 'ไปตลาดครับ', 'ซื้ออะไรคะ']);
     expect(text('[data-line=needs-speech]')).toContain('Audio needs a speech service');
     expect($('[data-action=play-dialogue]')).toBeNull();
@@ -160,7 +163,7 @@ describe('the listening section with a model', () => {
     click(groups[2]!.querySelectorAll('[role=radio]')[0]!);
     expect($('[data-action=check]')!.getAttribute('aria-disabled')).toBe('false');
     click($('[data-action=check]')!);
-    await vi.waitFor(() => expect(toasts.getState()?.amount).toBe(2));
+    await settled(() => expect(toasts.getState()?.amount).toBe(2));
     expect(text('[data-tally]')).toContain('2 of 3 right');
     expect($$('[data-part=questions] [role=radio]').every((option) => (option as HTMLButtonElement).disabled)).toBe(true);
     expect(await totalPoints()).toBe(2);
@@ -169,16 +172,16 @@ describe('the listening section with a model', () => {
   it('analyses a recording and shows the mean score, the three rows and the recommendation, for 8 points', async () => {
     useMicrophone();
     const { scripted } = await open(listeningLesson('2.7'), CLOUD_WITHOUT_SPEECH, [{ text: JSON.stringify(GOOD_EXERCISE) }, { text: JSON.stringify(SCORED_FEEDBACK) }]);
-    await vi.waitFor(() => expect($('[data-action=record]')).not.toBeNull());
+    await settled(() => expect($('[data-action=record]')).not.toBeNull());
     expect(text('[data-phrase] [lang=th]')).toBe('ไปตลาดครับ');
     await record(3000);
-    await vi.waitFor(() => expect($('[data-feedback=scored]')).not.toBeNull());
+    await settled(() => expect($('[data-feedback=scored]')).not.toBeNull());
     expect(text('[data-score]')).toBe('3.7/5');
     expect($$('[data-aspect] dt').map((row) => row.textContent)).toEqual(['Pronunciation 4/5', 'Fluency 3/5', 'Tone 4/5']);
     expect(text('[data-feedback] h5')).toBe('Key Recommendation');
     // The recording went to the model before the prompt.
     expect(scripted.requests[1]!.contents[0]!.parts[0]).toEqual({ inlineData: { mimeType: 'audio/wav', data: 'AAAA' } });
-    await vi.waitFor(async () => expect(await totalPoints()).toBe(8));
+    await settled(async () => expect(await totalPoints()).toBe(8));
     click($('[data-action=try-again-speaking]')!);
     expect($('[data-feedback]')).toBeNull();
     expect($('[data-action=record]')).not.toBeNull();
@@ -186,11 +189,11 @@ describe('the listening section with a model', () => {
 
   it('shows a failed load with the mapped text and a "Try again" that generates afresh', async () => {
     await open(listeningLesson('2.7'), CLOUD_WITHOUT_SPEECH, [{ text: '{"conversation": []}' }, { text: JSON.stringify(GOOD_EXERCISE) }]);
-    await vi.waitFor(() => expect($('[data-state=failed]')).not.toBeNull());
+    await settled(() => expect($('[data-state=failed]')).not.toBeNull());
     expect(text('[data-state=failed] h3')).toBe('Couldn’t load practice');
     expect(text('[data-state=failed] p')).toBe('Could not load this practice right now.');
     await act(async () => $('[data-action=retry]')!.click());
-    await vi.waitFor(() => expect($('[data-part=questions]')).not.toBeNull());
+    await settled(() => expect($('[data-part=questions]')).not.toBeNull());
   });
 
   it('shows a Taiwanese learner who chose Hanzi the Hanzi aid in place of the romanization', async () => {
@@ -207,7 +210,7 @@ describe('the listening section with a model', () => {
         return new Map(list.map((romanization) => [romanization, { romanization, zhuyin: 'ㄅㄞ ㄉㄚˋ ㄌㄚ ㄎㄚˋ', hanzi: '拜達拉卡' }]));
       },
     });
-    await vi.waitFor(() => expect(text('[data-guide]')).toBe('拜達拉卡'));
+    await settled(() => expect(text('[data-guide]')).toBe('拜達拉卡'));
     expect(annotated).toEqual([['bpai dtà-làat khráp']]);
     expect(text('[data-phrase] [lang=th]')).toBe('ไปตลาดครับ');
   });
