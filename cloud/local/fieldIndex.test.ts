@@ -18,7 +18,7 @@ function arrayAfterBinary(key: IDBValidKey): boolean {
 }
 
 describe('document index keys', () => {
-  const documents: Array<Pick<StoredDocument, 'parent' | 'id' | 'data'>> = [
+  const documents: Pick<StoredDocument, 'parent' | 'id' | 'data'>[] = [
     { parent: 'custom_words', id: 'w1', data: { uid: 'learner-1', createdAt: new Date(5), thai: 'ข้าวผัด', tags: ['food'] } },
     { parent: 'custom_lessons', id: 'l1', data: { uid: 'learner-1', generatedAt: 7, title: 'Food', words: { a: 1 } } },
     { parent: 'users', id: 'u1', data: { name: 'Ann', level: 3, active: true, note: null } },

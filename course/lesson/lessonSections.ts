@@ -4,6 +4,7 @@
 // nowhere else.
 import type { ComponentType } from 'react';
 import type { LessonTab } from '../../base/routes/queryParams';
+import { ListeningSection } from '../../practice/listening';
 import type { Lesson } from '../lesson';
 import type { LessonSectionProps } from './sectionProps';
 import { TestSection } from './TestSection';
@@ -20,6 +21,7 @@ export interface LessonSectionEntry {
 
 export const LESSON_SECTIONS: readonly LessonSectionEntry[] = [
   { id: 'worksheet', labelKey: 'tabWorksheet', shortLabelKey: 'tabWorksheet', Component: WorksheetSectionEntry },
+  { id: 'listeningSpeaking', labelKey: 'tabListeningSpeaking', shortLabelKey: 'tabListeningShort', Component: ListeningSection },
   { id: 'test', labelKey: 'tabTest', shortLabelKey: 'tabTest', Component: TestSection },
 ];
 
