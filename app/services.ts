@@ -12,16 +12,22 @@ import { createShellService, SHELL } from '../base/shell/shellState';
 import { offerDownload } from '../base/ui/offerDownload';
 import { CLOUD, createCloudOpener } from '../cloud';
 import { checkStreakOnSignIn, createPointsService, createPointsState, createPointsToasts, POINTS, POINTS_STATE, POINTS_TOASTS } from '../community/points';
-import { CONTENT, createPageContent } from '../content';
+import { CONTENT, CONTENT_MANIFEST, createPageContent } from '../content';
 import { createPageCatalog } from '../course/catalog';
 import { CATALOG } from '../course/catalogService';
 import { CUSTOM_LESSONS } from '../course/lessonRoute';
-import { browserDeviceInfo, createProfilePhotoService, createUserProfileService, PROFILE_PHOTOS, PROFILES, SESSION } from '../learner';
+import { createWorksheetProgressService, WORKSHEET_PROGRESS } from '../course/progress';
+import { browserDeviceInfo, createProfilePhotoService, createUserProfileService, decodePicture, PROFILE_PHOTOS, PROFILES, SESSION } from '../learner';
 import { AUDIO, createAudioServices } from '../practice/audio';
+import { THAI_ROMANIZER } from '../vocabulary/thaiDisplay';
+import { createDictionary, DICTIONARY } from '../vocabulary/dictionary';
+import { createSearchService, GLOBAL_SEARCH } from '../vocabulary/search';
 import { createAccentUnlock } from './appearance/accentUnlock';
+import { afterPaintWhenIdle, CONTENT_WARM_UP, createContentWarmUp } from './boot/contentWarmUp';
 import { ACCENT_UNLOCK, APPEARANCE } from './appearance/appearance';
 import { createAppearanceService } from './appearance/appearanceService';
 import { createOverlays, OVERLAYS } from './frame/overlays';
+import { searchSettingActions } from './frame/searchSettings';
 import { createProfileAssistant, PROFILE_ASSISTANT } from './profile/profileAssistant';
 import { pageBrowserSignIn } from './session/desktopSignIn';
 import { createProfileCache } from './session/profileCache';
@@ -68,21 +74,33 @@ export function createAppServices(win: Window): AppServices {
       },
     }),
   );
-  provide(PROFILE_PHOTOS, createProfilePhotoService(async () => (await cloud()).storage, session));
+  provide(PROFILE_PHOTOS, createProfilePhotoService(async () => (await cloud()).storage, session, decodePicture));
 
   provide(APPEARANCE, createAppearanceService({ settings, systemQuery: win.matchMedia('(prefers-color-scheme: dark)') }));
   const language = provide(LANGUAGE, createLanguageService({ settings }));
-  provide(OVERLAYS, createOverlays());
+  const overlays = provide(OVERLAYS, createOverlays());
 
   const audio = provide(AUDIO, createAudioServices({ settings, cloud, model }));
-  provide(CATALOG, createPageCatalog(language, content));
+  const catalog = provide(CATALOG, createPageCatalog(language, content));
+  provide(
+    CONTENT_WARM_UP,
+    createContentWarmUp({ content, contentLanguage: () => language.getState().selectedLanguage.contentLanguageCode, idle: () => afterPaintWhenIdle(win) }),
+  );
+  const dictionary = provide(DICTIONARY, createDictionary({ content, manifest: CONTENT_MANIFEST, loadAsset: content.loadAsset }));
+  const search = provide(GLOBAL_SEARCH, createSearchService({ catalog, language, dictionary, settings: searchSettingActions(overlays, session) }));
   // Personal lessons come with the personal word store; until then a learner has none.
   provide(CUSTOM_LESSONS, null);
+  provide(WORKSHEET_PROGRESS, createWorksheetProgressService(documents));
+  // Thai that the lessons' own words do not cover is romanized from the dictionary.
+  provide(THAI_ROMANIZER, async (thai) => {
+    const { text, unknown, words } = await dictionary.romanizeThai(thai);
+    return unknown.length === words.length ? null : text;
+  });
   const pointsState = provide(POINTS_STATE, createPointsState(documents));
   provide(POINTS, createPointsService({ store: documents }));
   provide(POINTS_TOASTS, createPointsToasts(sessionSettings, () => audio.sounds.points()));
   provide(ACCENT_UNLOCK, createAccentUnlock(documents));
   provide(PROFILE_ASSISTANT, createProfileAssistant(model));
 
-  return { services: registry, learnerScoped: [pointsState] };
+  return { services: registry, learnerScoped: [pointsState, search] };
 }

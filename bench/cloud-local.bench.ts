@@ -35,7 +35,11 @@ function done(tx: IDBTransaction): Promise<void> {
 
 async function openRaw(): Promise<IDBDatabase> {
   const open = indexedDB.open('orvana-local-bench-floor', 1);
-  open.onupgradeneeded = () => open.result.createObjectStore('words', { keyPath: 'id' }).createIndex('uid', 'uid');
+  open.onupgradeneeded = () => {
+    const words = open.result.createObjectStore('words', { keyPath: 'id' });
+    words.createIndex('uid', 'uid');
+    words.createIndex('level', 'level');
+  };
   return request(open);
 }
 
@@ -98,5 +102,16 @@ describe(`indexed query: 10 of ${DOCUMENTS} documents by owner`, () => {
 describe(`range query: first 20 of ${DOCUMENTS} by level`, () => {
   bench('local store getDocs(level >= 6, limit 20)', async () => {
     await services.store.getDocs(query(words, where('level', '>=', 6), limit(20)));
+  });
+  bench('floor: IndexedDB index cursor reading 20', async () => {
+    const found: unknown[] = [];
+    const cursor = raw.transaction('words').objectStore('words').index('level').openCursor(IDBKeyRange.lowerBound(6));
+    await new Promise<void>((resolve, reject) => {
+      cursor.onerror = () => reject(cursor.error);
+      cursor.onsuccess = () => {
+        if (!cursor.result || found.push(cursor.result.value) >= 20) return resolve();
+        cursor.result.continue();
+      };
+    });
   });
 });

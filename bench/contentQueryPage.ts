@@ -1,16 +1,30 @@
-// The page side of the content benchmarks: the real app under WebDriver, timing course database
-// opens and lesson payload queries through the content worker. bench/run.mjs loads this module.
+// The page side of the content benchmarks: the real app under WebDriver, timing the content
+// warm-up, course database opens and lesson payload queries through the content worker.
+// bench/run.mjs loads this module.
 import { readdirSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { App, Display } from '../tests/e2e/harness';
 
+/** Milliseconds from the page's start to the warm-up's marks. */
+export interface WarmUpTimeline {
+  firstScreenMs: number;
+  startedMs: number;
+  doneMs: number;
+}
+
 export interface ContentPageFigures {
-  /** Per run, on a fresh profile: the page's first query (worker and SQLite start, then the open). */
-  startMs: number[];
+  /** Per run, on a fresh profile and after a restart: the warm-up on the page's timeline. */
+  warmUp: WarmUpTimeline[];
+  pooledWarmUp: WarmUpTimeline[];
+  /**
+   * Per start, once the warm-up is done: the first lesson payload query after the start, and
+   * later ones (each a round trip from the page, timed one by one the same way).
+   */
+  firstLessonMs: number[];
+  laterLessonMs: number[];
   /** Per run, on a fresh profile: the first query of a second locale (embedded read, SHA-256, pool import, validation). */
   openMs: number[];
-  /** The same two after a restart, with the databases in the pool. */
-  pooledStartMs: number[];
+  /** The same after a restart, with the database in the pool. */
   pooledOpenMs: number[];
   /** Per batch: microseconds per query inside the worker (prepare or reuse, bind, step, read, reset). */
   workerQueryUs: number[];
@@ -38,6 +52,32 @@ const FIRST_QUERY = `const [locale, id] = args;
   await window.__ORVANA_TEST__.queryContent('curriculum', locale, 'SELECT payload FROM lessons WHERE id = ?', [id]);
   return performance.now() - start;`;
 
+// Lesson payload queries timed one by one to a fraction of the page clock's whole-millisecond
+// tick: each starts on a tick, and the part of a tick left when it ends is read from the turns of
+// a loop until the next tick, at the rate counted over a whole tick just before.
+const FINE_QUERIES = `const [locale, id, count] = args;
+  const nextTick = () => {
+    const from = performance.now();
+    let turns = 0;
+    let now;
+    while ((now = performance.now()) === from) turns++;
+    return { now, turns };
+  };
+  const times = [];
+  for (let i = 0; i < count; i++) {
+    nextTick();
+    const perTick = nextTick().turns;
+    const start = performance.now();
+    await window.__ORVANA_TEST__.queryContent('curriculum', locale, 'SELECT payload FROM lessons WHERE id = ?', [id]);
+    const end = performance.now();
+    times.push(end - start + 1 - Math.min(nextTick().turns / perTick, 1));
+  }
+  return times;`;
+
+const WARM_UP_DONE = "return performance.getEntriesByName('orvana:content-warm-up-done').length > 0";
+const WARM_UP_TIMELINE = `const at = (name) => performance.getEntriesByName(name)[0].startTime;
+  return { firstScreenMs: at('orvana:first-screen'), startedMs: at('orvana:content-warm-up-started'), doneMs: at('orvana:content-warm-up-done') };`;
+
 // One whole untimed round first: it compiles the code, as the native program's first query does, and
 // lets the page's own start-up work finish, which on two cores competes with the worker.
 const IN_WORKER = `const [locale, id, batches, batchSize] = args;
@@ -64,17 +104,26 @@ function diskBytes(dir: string, inside = false): number {
   return total;
 }
 
-async function started(app: App): Promise<App> {
+// A learner's first click comes seconds after the first screen; by then the worker's collector has
+// also finished with the warm-up's garbage (the dictionary build leaves megabytes of it).
+const LEARNER_PAUSE_MS = 2000;
+
+/** The app with its hooks, once the content warm-up has finished (it builds the dictionary on a fresh profile). */
+async function warmedUp(app: App): Promise<App> {
   await app.waitForScript('return !!window.__ORVANA_TEST__');
+  await app.waitForScript(WARM_UP_DONE, 120_000);
+  await new Promise((resolve) => setTimeout(resolve, LEARNER_PAUSE_MS));
   return app;
 }
 
 export async function measureContentPage(options: ContentPageOptions): Promise<ContentPageFigures> {
   const { locale, secondLocale, lessonId, runs, batches, batchSize } = options;
   const figures: ContentPageFigures = {
-    startMs: [],
+    warmUp: [],
+    pooledWarmUp: [],
+    firstLessonMs: [],
+    laterLessonMs: [],
     openMs: [],
-    pooledStartMs: [],
     pooledOpenMs: [],
     workerQueryUs: [],
     pipelinedUs: [],
@@ -85,12 +134,16 @@ export async function measureContentPage(options: ContentPageOptions): Promise<C
   const display = await Display.start();
   try {
     for (let run = 0; run < runs; run++) {
-      let app = await started(await App.start(display));
+      let app = await warmedUp(await App.start(display));
       try {
-        figures.startMs.push(await app.run<number>(FIRST_QUERY, locale, lessonId));
+        figures.warmUp.push(await app.run<WarmUpTimeline>(WARM_UP_TIMELINE));
+        figures.firstLessonMs.push(...(await app.run<number[]>(FINE_QUERIES, locale, lessonId, 1)));
+        figures.laterLessonMs.push(...(await app.run<number[]>(FINE_QUERIES, locale, lessonId, 50)));
         figures.openMs.push(await app.run<number>(FIRST_QUERY, secondLocale, lessonId));
-        app = await started(await app.restart(display));
-        figures.pooledStartMs.push(await app.run<number>(FIRST_QUERY, locale, lessonId));
+        app = await warmedUp(await app.restart(display));
+        figures.pooledWarmUp.push(await app.run<WarmUpTimeline>(WARM_UP_TIMELINE));
+        figures.firstLessonMs.push(...(await app.run<number[]>(FINE_QUERIES, locale, lessonId, 1)));
+        figures.laterLessonMs.push(...(await app.run<number[]>(FINE_QUERIES, locale, lessonId, 50)));
         figures.pooledOpenMs.push(await app.run<number>(FIRST_QUERY, secondLocale, lessonId));
         if (run === runs - 1) {
           figures.workerQueryUs = await app.run<number[]>(IN_WORKER, locale, lessonId, batches, batchSize);

@@ -10,6 +10,14 @@ const web = resolve(root, 'build/web');
 const runs = Number(process.env.BENCH_RUNS ?? 7);
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const percentile = (values, share) => [...values].sort((a, b) => a - b)[Math.min(values.length - 1, Math.floor(share * values.length))];
+// Modules that import the app's own code need its generated modules and build-time constants.
+const APP_MODULES = {
+  configFile: false,
+  logLevel: 'silent',
+  resolve: { alias: { '@generated': resolve(root, 'build/generated') } },
+  define: { __ORVANA_CONFIG__: '{}', __ORVANA_FIREBASE__: 'false' },
+};
 const report = (name, value, floor, unit, budget) => {
   const ratio = value / floor;
   const verdict = budget === undefined ? '' : ratio <= budget ? `  (budget ≤ ${budget}×: met)` : `  (budget ≤ ${budget}×: MISSED)`;
@@ -88,11 +96,22 @@ async function benchContentQueries() {
 
   const nativeOpen = median(floor.firstOpenMs);
   const nativeQuery = median(floor.queryUs);
+  report(
+    `the first lesson payload query after a start, warm-up done, against a later one (medians of ${page.firstLessonMs.length} and ${page.laterLessonMs.length})`,
+    median(page.firstLessonMs),
+    median(page.laterLessonMs),
+    'ms',
+    1.5,
+  );
+  const timeline = (label, runsOf) =>
+    console.log(
+      `  content warm-up, ${label} (median): first screen at ${median(runsOf.map((t) => t.firstScreenMs)).toFixed(0)} ms, warm-up from ${median(runsOf.map((t) => t.startedMs)).toFixed(0)} ms to ${median(runsOf.map((t) => t.doneMs)).toFixed(0)} ms after the page's start`,
+    );
+  timeline('fresh profile, dictionary search database built', page.warmUp);
+  timeline('later start, from the pool', page.pooledWarmUp);
   report('first course database open, fresh profile: read, SHA-256, pool import, validation (median)', median(page.openMs), nativeOpen, 'ms');
   report('  the same on a later start, from the pool (median)', median(page.pooledOpenMs), nativeOpen, 'ms');
-  report('  the page\'s first query, content worker and SQLite WASM start included, fresh profile (median)', median(page.startMs), nativeOpen, 'ms');
-  report('  the same on a later start (median)', median(page.pooledStartMs), nativeOpen, 'ms');
-  report(`lesson payload query in the worker, lesson ${lessonId} (median of ${batches} batches of ${batchSize})`, median(page.workerQueryUs), nativeQuery, 'µs', 3);
+  report(`lesson payload query in the worker, lesson ${lessonId} (median of ${batches} batches of ${batchSize})`, median(page.workerQueryUs), nativeQuery, 'µs');
   report('  the same from the page, requests posted together (median)', median(page.pipelinedUs), nativeQuery, 'µs');
   report('  the same from the page, each awaited before the next: round trip (median)', median(page.roundTripUs), nativeQuery, 'µs');
   const kb = (bytes) => (bytes / 1024).toFixed(0);
@@ -102,10 +121,10 @@ async function benchContentQueries() {
   );
 }
 
-// The floor for dictionary search: the page's search statements for 200 mixed queries, run by
-// native SQLite on the full dictionary database. The queries are written to
-// build/bench/dictionary-queries.json so that the worker side runs the very same ones.
-function benchDictionarySearch() {
+// Dictionary search: the native floor runs the page's search statements for 200 mixed queries on
+// the full dictionary database; the worker runs the very same statements on the search database
+// it built from the rows (build/bench/dictionary-queries.json carries the queries across).
+async function benchDictionarySearch() {
   const content = resolve(root, 'build/content');
   const name = readdirSync(content).find((candidate) => /^ov-dictionary-en-[0-9a-f]{16}SQLite\.db$/.test(candidate));
   if (!name) throw new Error(`No dictionary database in ${content}: build the app first`);
@@ -113,10 +132,11 @@ function benchDictionarySearch() {
   const program = resolve(native, 'bench/dictionary_search_bench');
   const queriesFile = resolve(root, 'build/bench/dictionary-queries.json');
   mkdirSync(resolve(queriesFile, '..'), { recursive: true });
-  const queries = spawnSync(program, ['queries', database, '200']);
-  if (queries.status !== 0) throw new Error(`dictionary_search_bench failed: ${queries.stderr}`);
-  writeFileSync(queriesFile, queries.stdout);
-  if (JSON.parse(queries.stdout.toString()).length === 0) {
+  const generated = spawnSync(program, ['queries', database, '200']);
+  if (generated.status !== 0) throw new Error(`dictionary_search_bench failed: ${generated.stderr}`);
+  writeFileSync(queriesFile, generated.stdout);
+  const queries = JSON.parse(generated.stdout.toString());
+  if (queries.length === 0) {
     console.log('dictionary search: the dictionary has no entries yet, so there is nothing to measure');
     return;
   }
@@ -124,13 +144,53 @@ function benchDictionarySearch() {
   if (run.status !== 0) throw new Error(`dictionary_search_bench failed: ${run.stderr}`);
   const out = run.stdout.toString();
   const figure = (label) => Number(new RegExp(`${label} ([\\d.]+)`).exec(out)?.[1]);
+  const floor = { p50: figure('p50-ms'), p95: figure('p95-ms') };
+
+  const { module: work } = await runnerImport(resolve(root, 'bench/dictionaryWork.ts'), APP_MODULES);
+  const { module: page } = await runnerImport(resolve(root, 'bench/dictionarySearchPage.ts'), APP_MODULES);
+  const figures = await page.measureDictionaryPage({ ...work.dictionaryWork(queries), runs: Math.min(runs, 3), rounds: runs });
+  const budget = (ms) => (ms <= 30 ? '(budget ≤ 30 ms: met)' : '(budget ≤ 30 ms: MISSED)');
+  const p95 = percentile(figures.workerMs, 0.95);
+  console.log(`dictionary search, ${queries.length} mixed queries, their statements in the content worker against native SQLite on the full database:`);
+  report('  p50', percentile(figures.workerMs, 0.5), floor.p50, 'ms');
+  report('  p95', p95, floor.p95, 'ms');
+  console.log(`  p95 in the worker ${p95.toFixed(1)} ms ${budget(p95)}`);
+  const pageP95 = percentile(figures.pageMs, 0.95);
   console.log(
-    `dictionary search floor, native SQLite on the full database, ${figure('queries')} mixed queries: p50 ${figure('p50-ms').toFixed(2)} ms, p95 ${figure('p95-ms').toFixed(2)} ms`,
+    `  the whole search from the page (searchDictionary: statements, round trips, scoring): p50 ${percentile(figures.pageMs, 0.5).toFixed(1)} ms, p95 ${pageP95.toFixed(1)} ms ${budget(pageP95)}`,
+  );
+
+  const rowsFile = resolve(content, readdirSync(content).find((candidate) => /^ov-dictionary-search-en-[0-9a-f]{16}\.json$/.test(candidate)));
+  const fullSize = 34361;
+  const build = await work.measureSearchDatabaseBuild(rowsFile, fullSize, runs);
+  const firstUse = median(figures.firstUseMs);
+  const scale = median(build.scaledMs) / median(build.shippedMs);
+  console.log(
+    `search database built on first use, fresh profile (worker start, rows, build, pool import; median): ${firstUse.toFixed(0)} ms for ${build.rows} rows (budget ≤ 2000 ms: ${firstUse <= 2000 ? 'met' : 'MISSED'}); from the pool on a later start: ${median(figures.pooledFirstUseMs).toFixed(0)} ms`,
+  );
+  console.log(
+    `  the build alone in Node on the same SQLite WASM: ${median(build.shippedMs).toFixed(0)} ms for ${build.rows} rows, ${median(build.scaledMs).toFixed(0)} ms for ${fullSize} = ${scale.toFixed(2)}× for ${(fullSize / build.rows).toFixed(2)}× the rows; the first use at ${fullSize} rows would take about ${(firstUse * scale).toFixed(0)} ms`,
   );
 }
 
-// The local cloud back end (Node, fake-indexeddb) on 10 000 documents, each operation beside the
-// same work done on IndexedDB directly; medians of the Vitest benchmark.
+// Offline romanization on the course's own Thai: how much of it the dictionary romanizes, and how
+// well that agrees with the lessons' own romanization where they give one.
+async function benchRomanizationCoverage() {
+  const { module } = await runnerImport(resolve(root, 'bench/romanizationCoverage.ts'), APP_MODULES);
+  const f = await module.measureRomanizationCoverage();
+  const share = (part, whole) => `${((100 * part) / whole).toFixed(1)}%`;
+  console.log(
+    `offline romanization of the course's Thai (${f.texts} texts): ${share(f.romanizedWords, f.thaiWords)} of ${f.thaiWords} Thai words romanized, ${share(f.romanizedLetters, f.thaiLetters)} of the Thai letters`,
+  );
+  console.log(
+    `  agreement with the lessons' own romanization on ${f.pairedSentences} sentences: ${share(f.agreeingSyllables, f.syllables)} of ${f.syllables} syllables (${share(f.agreeingWithoutTones, f.syllables)} ignoring tones); ${f.identicalSentences} of ${f.fullSentences} fully romanized sentences identical`,
+  );
+  console.log(`  words most often left in Thai: ${f.commonUnknown.map(([word, count]) => `${word} ${count}`).join(', ')}`);
+}
+
+// The local cloud back end in Node on fake-indexeddb, 10 000 documents, each operation beside the
+// same work done on IndexedDB directly; medians of the Vitest benchmark. The fake's index costs
+// are not the web view's: the budgets apply to the figures from the real window.
 function benchCloudLocal() {
   const out = resolve(root, 'build/bench/cloud-local.json');
   mkdirSync(resolve(out, '..'), { recursive: true });
@@ -141,11 +201,21 @@ function benchCloudLocal() {
     const title = group.fullName.split(' > ').at(-1);
     const floor = group.benchmarks.find((entry) => entry.name.startsWith('floor: '));
     for (const entry of group.benchmarks.filter((candidate) => candidate !== floor)) {
-      const name = `cloud local store, ${title}: ${entry.name.replace(/^local store /, '')}`;
+      const name = `cloud local store in Node, ${title}: ${entry.name.replace(/^local store /, '')}`;
       if (floor) report(`${name} against ${floor.name.slice('floor: '.length)} (median)`, entry.median * 1000, floor.median * 1000, 'µs');
       else console.log(`${name} (median): ${(entry.median * 1000).toFixed(1)} µs, no floor`);
     }
   }
+}
+
+// The local store in the real window, on the web view's IndexedDB, beside raw IndexedDB in the same page.
+async function benchCloudLocalWindow() {
+  const { module } = await runnerImport(resolve(root, 'bench/cloudLocalPage.ts'), { configFile: false, logLevel: 'silent' });
+  const figures = await module.measureCloudPage({ rounds: runs, count: 200 });
+  const medians = (rounds) => [median(rounds.map((round) => round.store)), median(rounds.map((round) => round.floor))];
+  report('cloud local store in the window, setDoc against a raw IndexedDB put (median of rounds)', ...medians(figures.write), 'µs', 3);
+  report('  the first 20 of 10 000 by level (level >= 6, limit 20) against a raw index cursor reading 20', ...medians(figures.range), 'µs', 3);
+  report("  an owner's 10 words by time (uid ==, orderBy createdAt) against a raw compound index getAll", ...medians(figures.owner), 'µs');
 }
 
 // Resident memory of the host process at the home screen, against its fixed budget.
@@ -160,9 +230,18 @@ async function benchHomeScreenMemory() {
   );
 }
 
-benchFirstPaint();
-benchContentTable();
-await benchContentQueries();
-benchDictionarySearch();
-await benchHomeScreenMemory();
-benchCloudLocal();
+// `node bench/run.mjs dictionary memory` runs only the benchmarks whose names contain those words.
+const BENCHMARKS = {
+  'first-paint': benchFirstPaint,
+  'content-table': benchContentTable,
+  'content-queries': benchContentQueries,
+  'dictionary-search': benchDictionarySearch,
+  'romanization-coverage': benchRomanizationCoverage,
+  'home-memory': benchHomeScreenMemory,
+  'cloud-local-window': benchCloudLocalWindow,
+  'cloud-local-node': benchCloudLocal,
+};
+const wanted = process.argv.slice(2);
+for (const [name, bench] of Object.entries(BENCHMARKS)) {
+  if (wanted.length === 0 || wanted.some((word) => name.includes(word))) await bench();
+}

@@ -10,7 +10,7 @@ import { openIndexedDbPool } from './worker/filePool';
 export type { ContentAsset, ContentGroup, ContentLocale, ContentManifest } from './manifest';
 export type { ContentBindValue, ContentRow, ContentWorkerStatus } from './protocol';
 export type { ContentClient } from './contentClient';
-export { contentAssetFor, resolveContentLocale } from './manifest';
+export { contentAssetFor, dictionaryDetailsAssetFor, resolveContentLocale } from './manifest';
 export { compactSearchText, normalizeSearchText } from './searchText';
 export { CONTENT_MANIFEST };
 

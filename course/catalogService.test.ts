@@ -66,6 +66,16 @@ describe('catalog service', () => {
     expect(ran(LESSON_SQL)).toBe(1);
   });
 
+  it("reads a lesson's worksheet phonetics from the zh-TW edition, which other editions lack", async () => {
+    const { service } = catalogOver('fr');
+    expect((await service.loadLessonOnDemand('2.7'))?.worksheetPhonetics).toBeUndefined();
+    expect(await service.readReferencePhonetics('2.7')).toEqual({
+      อันนี้ราคาเท่าไหร่: { romanization: 'an-níi raa-khaa thâo-rài', zhuyin: 'ㄢ ㄋㄧˊ ㄌㄚ ㄎㄚ ㄊㄠˋ ㄌㄞˋ', hanzi: '安尼拉卡套賴' },
+    });
+    expect(await service.readReferencePhonetics('1.0')).toBeNull();
+    expect(await service.readReferencePhonetics('9.9')).toBeNull();
+  });
+
   it('answers null for a lesson the course does not have', async () => {
     const { service } = catalogOver();
     expect(await service.loadLessonOnDemand('1.99')).toBeNull();

@@ -4,7 +4,7 @@
 import { serviceKey } from '../base/services/registry';
 import { createStore, type Store } from '../base/services/store';
 import { groupIntoUnits, summaryUnits, type CatalogSummaryRecord, type CatalogUnit } from './catalogUnits';
-import type { Lesson } from './lesson';
+import type { Lesson, WorksheetPhonetic } from './lesson';
 import type { LessonReader } from './lessonReader';
 import { normalizeLesson } from './normalizeLesson';
 
@@ -32,6 +32,11 @@ export interface CatalogService extends Store<CatalogState> {
   loadLessonOnDemand(id: string): Promise<Lesson | null>;
   /** Loads every lesson of the unit; a failure is recorded in `error`, not raised. */
   loadUnitOnDemand(unit: number): Promise<void>;
+  /**
+   * The worksheet phonetics of the lesson in the reference edition (zh-TW), for lessons of
+   * another edition that lack their own; null when it has none.
+   */
+  readReferencePhonetics(id: string): Promise<Record<string, WorksheetPhonetic> | null>;
   /** Clears the error; the next request reads again. */
   retry(): void;
   dispose(): void;
@@ -44,6 +49,9 @@ export interface CatalogServiceOptions {
   summary: readonly CatalogSummaryRecord[];
   languageCode: string;
 }
+
+/** The edition whose worksheet phonetics are the reference copy. */
+const PHONETICS_REFERENCE_LOCALE = 'zh-TW';
 
 const messageOf = (error: unknown) => (error instanceof Error ? error.message : String(error));
 
@@ -173,6 +181,11 @@ export function createCatalogService({ reader, summary, languageCode }: CatalogS
           }
         }
       });
+    },
+
+    async readReferencePhonetics(id) {
+      const document = await reader.readLesson(PHONETICS_REFERENCE_LOCALE, id);
+      return document ? (normalizeLesson(document, PHONETICS_REFERENCE_LOCALE).worksheetPhonetics ?? null) : null;
     },
 
     retry() {

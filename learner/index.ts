@@ -43,6 +43,6 @@ export {
 } from './profileService';
 export { browserDeviceInfo } from './deviceInfo';
 export { SESSION, useSession, type SessionService, type SessionState, type SignInProvider } from './session';
-export { PROFILE_PHOTOS, ProfilePhotoError, createProfilePhotoService, type ProfilePhotoService } from './profilePhotos';
+export { PROFILE_PHOTOS, ProfilePhotoError, createProfilePhotoService, decodePicture, type ProfilePhotoService } from './profilePhotos';
 export { avatarChoices, learnerAvatar } from './avatars';
 export { Avatar, AvatarPicture } from './Avatar';

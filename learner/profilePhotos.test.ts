@@ -3,13 +3,28 @@ import { describe, expect, it } from 'vitest';
 import { downloadUrl } from '../cloud';
 import { useFreshLocalServices } from '../cloud/testing/localServices';
 import { learnerAvatar } from './avatars';
-import { createProfilePhotoService, MAX_PHOTO_BYTES, ownedPhotoPath, photoRemovalChanges, ProfilePhotoError, removeProfilePhoto, uploadProfilePhoto } from './profilePhotos';
+import {
+  createProfilePhotoService,
+  MAX_PHOTO_BYTES,
+  MAX_PHOTO_SIDE,
+  ownedPhotoPath,
+  photoRemovalChanges,
+  ProfilePhotoError,
+  removeProfilePhoto,
+  uploadProfilePhoto,
+  type PictureDecoder,
+} from './profilePhotos';
 
 const localServices = useFreshLocalServices('photos');
 const storage = async () => (await localServices()).storage;
 
 const PNG = [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a];
 const JPEG = [0xff, 0xd8, 0xff, 0xe0];
+// Node has no picture decoder: these stand in for the engine's (the real one is tested in the window).
+const decodesTo = (width: number, height: number): PictureDecoder => async () => ({ width, height });
+const decodes = decodesTo(24, 24);
+const undecodable: PictureDecoder = () => Promise.reject(new Error('The source image could not be decoded.'));
+
 function picture(head: number[], size: number, type = 'image/png'): Blob {
   const bytes = new Uint8Array(size);
   bytes.set(head);
@@ -19,10 +34,10 @@ function picture(head: number[], size: number, type = 'image/png'): Blob {
 describe('uploading a profile photo', () => {
   it('accepts exactly 5 242 880 bytes and refuses one more', async () => {
     const files = await storage();
-    const url = await uploadProfilePhoto(files, 'u1', picture(PNG, MAX_PHOTO_BYTES), null);
+    const url = await uploadProfilePhoto(files, 'u1', picture(PNG, MAX_PHOTO_BYTES), null, decodes);
     expect(ownedPhotoPath(url, 'u1')).toBe('profile-photos/u1/avatar.png');
     expect((await files.getMetadata('profile-photos/u1/avatar.png')).size).toBe(MAX_PHOTO_BYTES);
-    await expect(uploadProfilePhoto(files, 'u1', picture(PNG, MAX_PHOTO_BYTES + 1), null)).rejects.toMatchObject({ problem: 'tooLarge' });
+    await expect(uploadProfilePhoto(files, 'u1', picture(PNG, MAX_PHOTO_BYTES + 1), null, decodes)).rejects.toMatchObject({ problem: 'tooLarge' });
   });
 
   it.each([
@@ -32,13 +47,29 @@ describe('uploading a profile photo', () => {
     ['an empty file', new Blob([], { type: 'image/jpeg' })],
   ])('refuses %s', async (_, file) => {
     const files = await storage();
-    await expect(uploadProfilePhoto(files, 'u1', file, null)).rejects.toMatchObject({ problem: 'notAnImage' });
+    await expect(uploadProfilePhoto(files, 'u1', file, null, decodes)).rejects.toMatchObject({ problem: 'notAnImage' });
+  });
+
+  it('refuses a file that starts like a picture but does not decode, and stores nothing', async () => {
+    const files = await storage();
+    await expect(uploadProfilePhoto(files, 'u1', picture(PNG, 64), null, undecodable)).rejects.toMatchObject({ problem: 'notAnImage' });
+    await expect(files.getMetadata('profile-photos/u1/avatar.png')).rejects.toMatchObject({ code: 'storage/object-not-found' });
+  });
+
+  it.each([
+    [MAX_PHOTO_SIDE, MAX_PHOTO_SIDE, null],
+    [MAX_PHOTO_SIDE + 1, 1, 'tooManyPixels'],
+    [1, MAX_PHOTO_SIDE + 1, 'tooManyPixels'],
+  ])('decoded at %i × %i pixels: refused for %s', async (width, height, problem) => {
+    const upload = uploadProfilePhoto(await storage(), 'u1', picture(PNG, 64), null, decodesTo(width, height));
+    if (problem) await expect(upload).rejects.toMatchObject({ problem });
+    else await expect(upload).resolves.toMatch(/avatar\.png/);
   });
 
   it('stores the detected type, and a new photo of another format replaces the old file', async () => {
     const files = await storage();
-    const first = await uploadProfilePhoto(files, 'u1', picture(PNG, 64), null);
-    const second = await uploadProfilePhoto(files, 'u1', picture(JPEG, 64, 'application/octet-stream'), first);
+    const first = await uploadProfilePhoto(files, 'u1', picture(PNG, 64), null, decodes);
+    const second = await uploadProfilePhoto(files, 'u1', picture(JPEG, 64, 'application/octet-stream'), first, decodes);
     expect(ownedPhotoPath(second, 'u1')).toBe('profile-photos/u1/avatar.jpg');
     expect((await files.getMetadata('profile-photos/u1/avatar.jpg')).contentType).toBe('image/jpeg');
     await expect(files.getMetadata('profile-photos/u1/avatar.png')).rejects.toMatchObject({ code: 'storage/object-not-found' });
@@ -48,7 +79,7 @@ describe('uploading a profile photo', () => {
 describe('removing a profile photo', () => {
   it('deletes the learner’s own photo, and a photo already gone is no failure', async () => {
     const files = await storage();
-    const url = await uploadProfilePhoto(files, 'u1', picture(PNG, 64), null);
+    const url = await uploadProfilePhoto(files, 'u1', picture(PNG, 64), null, decodes);
     await removeProfilePhoto(files, 'u1', url);
     await expect(files.getMetadata('profile-photos/u1/avatar.png')).rejects.toMatchObject({ code: 'storage/object-not-found' });
     await removeProfilePhoto(files, 'u1', url);
@@ -84,7 +115,7 @@ describe('the profile photo service', () => {
   it('makes an uploaded photo the learner’s picture, and takes it off again when removed', async () => {
     const files = await storage();
     const updates: Record<string, unknown>[] = [];
-    const photos = createProfilePhotoService(async () => files, { updateUserProfile: async (changes) => void updates.push(changes) });
+    const photos = createProfilePhotoService(async () => files, { updateUserProfile: async (changes) => void updates.push(changes) }, decodes);
     await photos.upload({ uid: 'u1', customPhotoURL: null }, picture(PNG, 64));
     const url = updates[0]!.customPhotoURL as string;
     expect(updates).toEqual([{ customPhotoURL: url, fallbackAvatar: url }]);
@@ -97,7 +128,7 @@ describe('the profile photo service', () => {
 
   it('changes nothing when the photo is refused', async () => {
     const updates: Record<string, unknown>[] = [];
-    const photos = createProfilePhotoService(storage, { updateUserProfile: async (changes) => void updates.push(changes) });
+    const photos = createProfilePhotoService(storage, { updateUserProfile: async (changes) => void updates.push(changes) }, decodes);
     await expect(photos.upload({ uid: 'u1' }, new Blob(['hello']))).rejects.toBeInstanceOf(ProfilePhotoError);
     await expect(photos.remove({ uid: 'u1' }, downloadUrl('https://storage.example', 'b', 'profile-photos/u2/avatar.png'))).rejects.toMatchObject({ problem: 'invalidUrl' });
     expect(updates).toEqual([]);

@@ -6,8 +6,21 @@ import type { LearnerDocument } from './learnerDocument';
 import type { SessionService } from './session';
 
 export const MAX_PHOTO_BYTES = 5_242_880;
+/** The widest and tallest picture taken, in pixels. */
+export const MAX_PHOTO_SIDE = 4096;
 
-export type PhotoProblem = 'tooLarge' | 'notAnImage' | 'invalidUrl';
+export type PhotoProblem = 'tooLarge' | 'tooManyPixels' | 'notAnImage' | 'invalidUrl';
+
+/** Decodes a picture and answers its size in pixels; fails when the bytes are no picture. */
+export type PictureDecoder = (picture: Blob) => Promise<{ width: number; height: number }>;
+
+/** The page's own decoder: a picture counts only once the engine has decoded it. */
+export async function decodePicture(picture: Blob): Promise<{ width: number; height: number }> {
+  const bitmap = await createImageBitmap(picture);
+  const size = { width: bitmap.width, height: bitmap.height };
+  bitmap.close();
+  return size;
+}
 
 /** A photo the app refuses; the screen shows the text for its reason. */
 export class ProfilePhotoError extends Error {
@@ -57,11 +70,18 @@ async function deleteIgnoringMissing(storage: FileStorage, path: string): Promis
   }
 }
 
-/** Stores the photo and resolves its download address; an older photo under another name goes. */
-export async function uploadProfilePhoto(storage: FileStorage, uid: string, file: Blob, previousUrl: string | null): Promise<string> {
+/**
+ * Stores the photo and resolves its download address; an older photo under another name goes.
+ * The first bytes name the format, but only a decoded picture is taken: a PNG signature can
+ * front an SVG drawing, or "GIF89a" a page of HTML.
+ */
+export async function uploadProfilePhoto(storage: FileStorage, uid: string, file: Blob, previousUrl: string | null, decode: PictureDecoder): Promise<string> {
   if (file.size > MAX_PHOTO_BYTES) throw new ProfilePhotoError('tooLarge');
   const picture = detectPicture(new Uint8Array(await file.slice(0, 16).arrayBuffer()));
   if (!picture) throw new ProfilePhotoError('notAnImage');
+  const size = await decode(new Blob([file], { type: picture.type })).catch(() => null);
+  if (!size) throw new ProfilePhotoError('notAnImage');
+  if (size.width > MAX_PHOTO_SIDE || size.height > MAX_PHOTO_SIDE) throw new ProfilePhotoError('tooManyPixels');
   const path = photoPath(uid, picture.extension);
   await storage.upload(path, file, { contentType: picture.type });
   const url = await storage.getDownloadUrl(path);
@@ -93,10 +113,14 @@ export interface ProfilePhotoService {
 
 export const PROFILE_PHOTOS = serviceKey<ProfilePhotoService>('profilePhotos');
 
-export function createProfilePhotoService(storage: () => Promise<FileStorage>, session: Pick<SessionService, 'updateUserProfile'>): ProfilePhotoService {
+export function createProfilePhotoService(
+  storage: () => Promise<FileStorage>,
+  session: Pick<SessionService, 'updateUserProfile'>,
+  decode: PictureDecoder,
+): ProfilePhotoService {
   return {
     async upload(profile, file) {
-      const url = await uploadProfilePhoto(await storage(), profile.uid, file, profile.customPhotoURL ?? null);
+      const url = await uploadProfilePhoto(await storage(), profile.uid, file, profile.customPhotoURL ?? null, decode);
       await session.updateUserProfile({ customPhotoURL: url, fallbackAvatar: url });
     },
     async remove(profile, url) {

@@ -4,6 +4,7 @@ import { act } from 'react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { useLocalServices } from '../../cloud/testing/localServices';
 import { createLearnerDocument } from '../../learner';
+import { LANGUAGE } from '../../base/i18n/strings';
 import { click, useTestRoot } from '../../utils/testing/testRoot';
 import { CustomizeDialog } from './CustomizeDialog';
 import { customizeServices } from './testing/customizeServices';
@@ -107,6 +108,21 @@ describe('CustomizeDialog', () => {
     click(button('Looped'));
     expect(setup.appearance.isModernThai()).toBe(false);
     expect(document.documentElement.classList.contains('thai-looped')).toBe(true);
+  });
+
+  it('offers the Chinese display settings to Taiwanese Mandarin speakers only, in its own place', async () => {
+    // The language's font sheet would be fetched from a server the test has not got.
+    (window as unknown as { happyDOM: { settings: { disableCSSFileLoading: boolean } } }).happyDOM.settings.disableCSSFileLoading = true;
+    const language = setup.services.get(LANGUAGE);
+    render();
+    expect(container().querySelector('[data-action=chinese-display]')).toBeNull();
+    act(() => language.setSelectedLanguage('zh-TW'));
+    await vi.waitFor(() => expect(container().querySelector('[data-action=chinese-display]')?.textContent).toBe('Chinese pronunciation displayZhuyin and Hanzi pronunciation preferenceschevron_right'));
+    click(container().querySelector('[data-action=chinese-display]')!);
+    expect(container().querySelector('[role=dialog] h2')?.textContent).toBe('Chinese Display');
+    click(container().querySelector('button[aria-label="Close"]')!);
+    expect(container().querySelector('[data-action=chinese-display]')).not.toBeNull();
+    act(() => language.setSelectedLanguage('en'));
   });
 
   it('closes on the close button, Escape and a click on the backdrop', () => {

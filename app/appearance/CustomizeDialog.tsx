@@ -1,12 +1,13 @@
-import type { ReactNode } from 'react';
+import { useState, type ReactNode } from 'react';
 import { useService } from '../../base/services/ServicesProvider';
 import { AUDIO, useSoundMuted } from '../../practice/audio';
-import { useStrings } from '../../base/i18n/strings';
+import { useLanguage, useStrings } from '../../base/i18n/strings';
 import { DialogPanel } from '../../base/ui/DialogPanel';
 import { AccentPicker } from './AccentPicker';
 import { useAppearance } from './appearance';
 import styles from './CustomizeDialog.module.css';
 import { Icon } from '../../base/ui/Icon';
+import { ChineseDisplayDialog } from '../../vocabulary/thaiDisplay';
 
 interface Props {
   onClose: () => void;
@@ -37,7 +38,7 @@ function Section({ title, children }: { title: string; children: ReactNode }) {
 
 const CUSTOMIZE_LOOK = { backdrop: styles.backdrop, panel: styles.dialog, title: styles.title };
 
-/** The Customize dialog: appearance mode, accent colour, Thai letter style and sounds. */
+/** The Customize dialog: appearance mode, accent colour, Thai letter style (and for Chinese speakers the pronunciation guide) and sounds. */
 export function CustomizeDialog({ onClose }: Props) {
   const { t } = useStrings();
   const { sounds, soundSetting } = useService(AUDIO);
@@ -45,7 +46,11 @@ export function CustomizeDialog({ onClose }: Props) {
   const mode = appearance.themeMode();
   const modern = appearance.isModernThai();
   const muted = useSoundMuted();
+  const { selectedLanguage } = useLanguage();
+  // The Chinese display settings take the dialog's place until they are closed.
+  const [chineseDisplay, setChineseDisplay] = useState(false);
 
+  if (chineseDisplay) return <ChineseDisplayDialog onClose={() => setChineseDisplay(false)} />;
   return (
     <DialogPanel title={t('themecustomizerCustomize')} onClose={onClose} classes={CUSTOMIZE_LOOK}>
       <Section title={t('themecustomizerAppearance')}>
@@ -100,6 +105,15 @@ export function CustomizeDialog({ onClose }: Props) {
             </button>
           ))}
         </div>
+        {selectedLanguage.features.chinesePhonetics && (
+          <button type="button" className={styles.switchRow} data-action="chinese-display" onClick={() => setChineseDisplay(true)}>
+            <span className={styles.switchText}>
+              <span className={styles.switchLabel}>{t('chineseDisplayEntry')}</span>
+              <span className={styles.switchSubtitle}>{t('chineseDisplayEntryDescription')}</span>
+            </span>
+            <Icon name="chevron_right" />
+          </button>
+        )}
       </Section>
 
       <Section title={t('themecustomizerPreferences')}>

@@ -2,12 +2,13 @@
 import { CATALOG_SUMMARY } from '@generated/catalogSummary';
 import { LANGUAGE } from '../../base/i18n/strings';
 import type { Services } from '../../base/services/registry';
-import { CLOUD, collection, doc, query, serverTimestamp, where } from '../../cloud';
+import { CLOUD, collection, doc, limit, orderBy, query, serverTimestamp, where } from '../../cloud';
 import { runLocalConformance } from '../../cloud/conformance';
 import { CONTENT, CONTENT_MANIFEST, contentPoolFiles } from '../../content';
 import { CATALOG } from '../../course/catalogService';
 import { normalizeLesson } from '../../course/normalizeLesson';
 import { SESSION } from '../../learner';
+import { DICTIONARY } from '../../vocabulary/dictionary';
 import { OVERLAYS } from '../frame/overlays';
 
 function automationHooks(services: Services) {
@@ -19,12 +20,13 @@ function automationHooks(services: Services) {
     timeContentQuery: content.time,
     contentPoolFiles,
     catalog: services.get(CATALOG),
+    dictionary: services.get(DICTIONARY),
     catalogSummary: CATALOG_SUMMARY,
     normalizeLesson,
     setLanguage: (code: string) => services.get(LANGUAGE).setSelectedLanguage(code),
     session: services.get(SESSION),
     openCustomize: services.get(OVERLAYS).openCustomize,
-    cloud: { services: services.get(CLOUD), doc, collection, query, where, serverTimestamp, runLocalConformance },
+    cloud: { services: services.get(CLOUD), doc, collection, query, where, orderBy, limit, serverTimestamp, runLocalConformance },
   };
 }
 

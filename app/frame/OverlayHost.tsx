@@ -2,6 +2,7 @@ import { useEffect } from 'react';
 import { CustomizeDialog } from '../appearance/CustomizeDialog';
 import { ProfileDialog } from '../profile/ProfileDialog';
 import { useService } from '../../base/services/ServicesProvider';
+import { PointsToast } from '../../community/points';
 import { useStore } from '../../base/services/useStore';
 import { useSession } from '../../learner';
 import { isAdministrator } from './administrators';
@@ -9,7 +10,7 @@ import { OfflineNotice } from './OfflineNotice';
 import { OVERLAYS } from './overlays';
 import { ReadCounter } from './ReadCounter';
 
-/** Always above the routes: the offline notice, the app's dialogs and, for the administrator, the read counter. */
+/** Always above the routes: the offline notice, the points toast, the app's dialogs and, for the administrator, the read counter. */
 export function OverlayHost() {
   const overlays = useService(OVERLAYS);
   const { customizeOpen, profileUid } = useStore(overlays);
@@ -23,6 +24,7 @@ export function OverlayHost() {
   return (
     <>
       <OfflineNotice />
+      <PointsToast />
       {customizeOpen && <CustomizeDialog onClose={overlays.closeCustomize} />}
       {profileUid && user && <ProfileDialog uid={profileUid} onClose={overlays.closeProfile} />}
       {isAdministrator(user) && <ReadCounter />}

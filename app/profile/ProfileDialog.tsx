@@ -113,6 +113,7 @@ function OwnProfile({ profile, onClose }: { profile: LearnerDocument; onClose: (
       () => photos.upload(profile, file),
       (error) => {
         if (error instanceof ProfilePhotoError && error.problem === 'tooLarge') return { title: t('profilePhotoTooLarge'), message: t('profilePhotoTooLargeDetail') };
+        if (error instanceof ProfilePhotoError && error.problem === 'tooManyPixels') return { title: t('profilePhotoTooLarge'), message: t('profilePhotoTooManyPixels') };
         if (error instanceof ProfilePhotoError) return { message: t('profilePhotoNotAnImage') };
         return { message: t('profileFailedToUploadPhoto') };
       },

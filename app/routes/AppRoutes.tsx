@@ -4,6 +4,7 @@ import { authModeQuery } from '../../base/routes/queryParams';
 import { PATHS, type ScreenProps } from '../../base/routes/paths';
 import { useService } from '../../base/services/ServicesProvider';
 import { SETTINGS } from '../../base/settings/settingsStore';
+import { CONTENT_WARM_UP } from '../boot/contentWarmUp';
 import { SESSION, useSession } from '../../learner';
 import { ConnectionErrorScreen, ProfileErrorScreen } from '../frame/SessionErrorScreens';
 import { Splash } from '../frame/Splash';
@@ -70,6 +71,8 @@ function SignInRoute({ query }: ScreenProps) {
 
 /** The frame's own screens; every other one is a module loaded on demand. */
 const FRAME_SCREENS: Readonly<Record<string, ComponentType<ScreenProps>>> = { RootRedirect, WelcomeRedirect, SignInRoute };
+/** Screens that only send the learner on: the first screen is the one they lead to. */
+const REDIRECTS: ReadonlySet<string> = new Set(['RootRedirect', 'WelcomeRedirect']);
 
 const lazyScreens = new Map<string, LazyExoticComponent<ComponentType<ScreenProps>>>();
 
@@ -97,6 +100,13 @@ function Guarded({ guard, children }: { guard: RouteGuard; children: ReactNode }
   }
 }
 
+/** Rendered with a screen, so the content warm-up waits until the first screen is up. */
+function StartContentWarmUp() {
+  const warmUp = useService(CONTENT_WARM_UP);
+  useEffect(() => warmUp.start(), [warmUp]);
+  return null;
+}
+
 /** The route table: every address leads to one screen, with its parameters; an unknown one to "/". */
 export function AppRoutes() {
   const { pathname, search } = useLocation();
@@ -109,6 +119,7 @@ export function AppRoutes() {
       {/* Blank while a screen module loads. */}
       <Suspense fallback={null}>
         <Screen params={match.params} query={query} />
+        {!REDIRECTS.has(match.route.screen) && <StartContentWarmUp />}
       </Suspense>
     </Guarded>
   );

@@ -69,7 +69,7 @@ export function SignInScreen({ mode, onModeChange, onBack }: Props) {
       const result = await work();
       if ((kind === 'google' || kind === 'apple') && !result) setError('authErrorCancelled');
     } catch (failure) {
-      setError(signInErrorKey(kind, mode, failure));
+      setError(signInErrorKey(kind, mode, failure, { providerHints: federated }));
     } finally {
       running.current = false;
       setBusy(null);

@@ -41,10 +41,10 @@ describe('error mapping', () => {
     ['apple', 'signIn', said('missing id token'), 'authAppleSignInFailedToReturnA'],
     ['google', 'signIn', said('missing id token'), 'authErrorFailed'],
     ['email', 'signIn', coded('auth/user-not-found'), 'authNoAccountFoundWithThisEmail'],
-    ['email', 'signIn', coded('auth/wrong-password'), 'authInvalidPasswordIfYouSignedUpWith'],
-    ['email', 'signIn', coded('auth/invalid-credential'), 'authInvalidPasswordIfYouSignedUpWith'],
+    ['email', 'signIn', coded('auth/wrong-password'), 'authInvalidPassword'],
+    ['email', 'signIn', coded('auth/invalid-credential'), 'authInvalidPassword'],
     ['email', 'create', coded('auth/invalid-credential'), 'authInvalidEmailOrPassword'],
-    ['email', 'create', coded('auth/email-already-in-use'), 'authAnAccountWithThisEmailAlreadyExists'],
+    ['email', 'create', coded('auth/email-already-in-use'), 'authAnAccountWithThisEmailAlreadyExistsSignIn'],
     ['email', 'create', coded('auth/weak-password'), 'authPasswordMustBeAtLeast6Characters'],
     ['email', 'signIn', coded('auth/invalid-email'), 'authInvalidEmailAddress'],
     ['email', 'signIn', coded('auth/network-request-failed'), 'authErrorFailed'],
@@ -53,5 +53,14 @@ describe('error mapping', () => {
     ['reset', 'signIn', coded('auth/operation-not-allowed'), 'authFailedToSendResetEmailPleaseTry'],
   ] as const)('%s (%s) %o → %s', (attempt, mode, error, expected) => {
     expect(signInErrorKey(attempt, mode, error)).toBe(expected);
+  });
+
+  it.each([
+    [coded('auth/wrong-password'), 'signIn', 'authInvalidPassword', 'authInvalidPasswordIfYouSignedUpWith'],
+    [coded('auth/invalid-credential'), 'signIn', 'authInvalidPassword', 'authInvalidPasswordIfYouSignedUpWith'],
+    [coded('auth/email-already-in-use'), 'create', 'authAnAccountWithThisEmailAlreadyExistsSignIn', 'authAnAccountWithThisEmailAlreadyExists'],
+  ] as const)('%o (%s) points to Google only where Google sign-in is offered', (error, mode, local, federated) => {
+    expect(signInErrorKey('email', mode, error, { providerHints: false })).toBe(local);
+    expect(signInErrorKey('email', mode, error, { providerHints: true })).toBe(federated);
   });
 });

@@ -38,8 +38,11 @@ const messageOf = (error: unknown) => {
   return typeof message === 'string' ? message.toLowerCase() : '';
 };
 
-/** The message key for a failed attempt; the first matching rule wins. */
-export function signInErrorKey(attempt: SignInAttempt, mode: AuthMode, error: unknown): string {
+/**
+ * The message key for a failed attempt; the first matching rule wins. Only where Google sign-in
+ * is offered (`providerHints`) do the messages point a learner who signed up with it to a reset.
+ */
+export function signInErrorKey(attempt: SignInAttempt, mode: AuthMode, error: unknown, { providerHints = false } = {}): string {
   const code = errorCode(error);
   const message = messageOf(error);
   switch (attempt) {
@@ -54,9 +57,10 @@ export function signInErrorKey(attempt: SignInAttempt, mode: AuthMode, error: un
     case 'email':
       if (code === 'auth/user-not-found') return 'authNoAccountFoundWithThisEmail';
       if (code === 'auth/wrong-password' || code === 'auth/invalid-credential') {
-        return mode === 'signIn' ? 'authInvalidPasswordIfYouSignedUpWith' : 'authInvalidEmailOrPassword';
+        if (mode !== 'signIn') return 'authInvalidEmailOrPassword';
+        return providerHints ? 'authInvalidPasswordIfYouSignedUpWith' : 'authInvalidPassword';
       }
-      if (code === 'auth/email-already-in-use') return 'authAnAccountWithThisEmailAlreadyExists';
+      if (code === 'auth/email-already-in-use') return providerHints ? 'authAnAccountWithThisEmailAlreadyExists' : 'authAnAccountWithThisEmailAlreadyExistsSignIn';
       if (code === 'auth/weak-password') return 'authPasswordMustBeAtLeast6Characters';
       if (code === 'auth/invalid-email') return 'authInvalidEmailAddress';
       return 'authErrorFailed';

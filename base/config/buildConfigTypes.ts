@@ -18,6 +18,8 @@ export interface BuildConfig {
   privacyPolicyUrl?: string;
   termsUrl?: string;
   releaseNotesUrl?: string;
+  /** The Orvana Dictionary's page: its data for download and its licence. */
+  dictionaryUrl?: string;
   appCheckSiteKey?: string;
   webPushKey?: string;
   /** The administrator's e-mail address: with it verified, the developer aids show. */

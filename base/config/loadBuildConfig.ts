@@ -8,6 +8,7 @@ const TEXT_KEYS = [
   'privacyPolicyUrl',
   'termsUrl',
   'releaseNotesUrl',
+  'dictionaryUrl',
   'appCheckSiteKey',
   'webPushKey',
   'adminEmail',

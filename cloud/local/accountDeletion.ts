@@ -1,5 +1,4 @@
 import { inTransaction, requestResult, STORES } from './database';
-import { indexChanges } from './fieldIndex';
 import type { StoredDocument } from './storedDocument';
 
 /** Fields that name a record's owner across the app's collections. */
@@ -37,16 +36,14 @@ export function learnerFilePrefix(path: string, uid: string): string | null {
 
 /** Removes the learner's documents, files, account and session in one database transaction. */
 export async function deleteLearner(db: IDBDatabase, uid: string): Promise<DeletionResult> {
-  return inTransaction(db, [STORES.documents, STORES.fieldIndex, STORES.files, STORES.accounts, STORES.session], 'readwrite', async (transaction) => {
+  return inTransaction(db, [STORES.documents, STORES.files, STORES.accounts, STORES.session], 'readwrite', async (transaction) => {
     const documents = transaction.objectStore(STORES.documents);
-    const fieldIndex = transaction.objectStore(STORES.fieldIndex);
     const files = transaction.objectStore(STORES.files);
     const documentPaths: string[] = [];
     for (const document of (await requestResult(documents.getAll())) as StoredDocument[]) {
       if (!belongsToLearner(document, uid)) continue;
       documentPaths.push(document.path);
       documents.delete(document.path);
-      for (const key of indexChanges(document.path, document.parent, document.data, null).remove) fieldIndex.delete(key);
     }
     const filePaths: string[] = [];
     const prefixes = new Set<string>();

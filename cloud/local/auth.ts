@@ -3,6 +3,7 @@ import { CloudError } from '../errors';
 import { randomId } from '../refs';
 import type { LocalChannel } from './channel';
 import { inTransaction, requestResult, STORES } from './database';
+import { isEmailAddress } from './emailAddress';
 import { hashPassword, verifyPassword, type PasswordHash } from './passwords';
 
 export interface StoredAccount {
@@ -20,7 +21,6 @@ interface StoredSession {
 
 const SESSION_KEY = 'current';
 const UID_LENGTH = 28;
-const EMAIL_PATTERN = /^[^\s@]+@[^\s@]+\.[^\s@]+$/;
 const NEEDS_CLOUD = "needs Orvana's cloud service, which is not configured on this computer";
 
 interface Observer {
@@ -182,7 +182,7 @@ export class LocalAuth implements CloudAuth {
 }
 
 function checkEmail(email: string): string {
-  if (typeof email !== 'string' || !EMAIL_PATTERN.test(email)) throw new CloudError('auth/invalid-email', 'The e-mail address is not valid.');
+  if (typeof email !== 'string' || !isEmailAddress(email)) throw new CloudError('auth/invalid-email', 'The e-mail address is not valid.');
   return email.toLowerCase();
 }
 

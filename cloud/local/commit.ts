@@ -4,7 +4,7 @@ import type { DocumentData } from '../snapshots';
 import { autoId } from '../refs';
 import type { FieldPath } from '../values';
 import { inTransaction, requestResult, STORES } from './database';
-import { indexChanges } from './fieldIndex';
+import { documentKeys, PENDING_KEY } from './fieldIndex';
 import type { StoredDocument } from './storedDocument';
 import { applyMerge, applySet, applyUpdate, getAtPath, setAtPath, type AppliedWrite, type WriteContext } from './storedValues';
 
@@ -26,7 +26,7 @@ export interface CommitOptions {
 /** Applies the writes in one database transaction: all of them or none. Resolves the changed paths. */
 export async function commitWrites(db: IDBDatabase, writes: readonly Write[], options: CommitOptions): Promise<string[]> {
   const time = Date.now();
-  return inTransaction(db, [STORES.documents, STORES.fieldIndex], 'readwrite', async (transaction) => {
+  return inTransaction(db, [STORES.documents], 'readwrite', async (transaction) => {
     const documents = transaction.objectStore(STORES.documents);
     const paths = [...new Set([...writes.map((write) => write.ref.path), ...(options.preconditions?.keys() ?? [])])];
     const loaded = await Promise.all(paths.map((path) => requestResult(documents.get(path) as IDBRequest<StoredDocument | undefined>)));
@@ -42,17 +42,11 @@ export async function commitWrites(db: IDBDatabase, writes: readonly Write[], op
     for (const write of writes) after.set(write.ref.path, applyWrite(after.get(write.ref.path) ?? null, write, time, options.pending));
 
     const changed: string[] = [];
-    const fieldIndex = transaction.objectStore(STORES.fieldIndex);
     for (const [path, next] of after) {
-      const previous = before.get(path) ?? null;
-      if (next === previous) continue;
+      if (next === before.get(path)) continue;
       changed.push(path);
       if (next) documents.put(next);
       else documents.delete(path);
-      const parent = path.slice(0, path.lastIndexOf('/'));
-      const { remove, put } = indexChanges(path, parent, previous?.data ?? null, next?.data ?? null);
-      for (const key of remove) fieldIndex.delete(key);
-      for (const entry of put) fieldIndex.put(entry);
     }
     return changed;
   });
@@ -70,7 +64,7 @@ function applyWrite(current: StoredDocument | null, write: Write, time: number, 
   }
   const kept = applied.written === null ? [] : (current?.pendingTimestamps ?? []).filter((path) => !applied.written!.some((w) => overlaps(w, path)));
   const pendingTimestamps = pending ? [...kept, ...context.serverTimestamps] : kept;
-  return {
+  const record = {
     path: write.ref.path,
     parent: write.ref.parentPath,
     id: write.ref.id,
@@ -81,29 +75,26 @@ function applyWrite(current: StoredDocument | null, write: Write, time: number, 
     ...(pending || current?.pending ? { pending: 1 as const } : {}),
     pendingTimestamps,
   };
+  return { ...record, keys: documentKeys(record) };
 }
 
 /** Confirms every pending local write: estimated server timestamps take the confirmation time. */
 export async function acknowledgePending(db: IDBDatabase): Promise<string[]> {
   const time = Date.now();
-  return inTransaction(db, [STORES.documents, STORES.fieldIndex], 'readwrite', async (transaction) => {
+  return inTransaction(db, [STORES.documents], 'readwrite', async (transaction) => {
     const documents = transaction.objectStore(STORES.documents);
-    const fieldIndex = transaction.objectStore(STORES.fieldIndex);
-    const pending = (await requestResult(documents.index('pending').getAll())) as StoredDocument[];
+    const pending = (await requestResult(documents.index('keys').getAll(PENDING_KEY))) as StoredDocument[];
     for (const document of pending) {
       const { pending: _pending, ...rest } = document;
-      const confirmed: StoredDocument = { ...rest, pendingTimestamps: [] };
+      let confirmed: Omit<StoredDocument, 'keys'> = { ...rest, pendingTimestamps: [] };
       if (document.pendingTimestamps.length > 0) {
         const data = structuredClone(document.data);
         for (const path of document.pendingTimestamps) {
           if (getAtPath(data, path) instanceof Date) setAtPath(data, path, new Date(time));
         }
-        Object.assign(confirmed, { data, revision: autoId(), updateTime: time });
-        const { remove, put } = indexChanges(document.path, document.parent, document.data, data);
-        for (const key of remove) fieldIndex.delete(key);
-        for (const entry of put) fieldIndex.put(entry);
+        confirmed = { ...confirmed, data, revision: autoId(), updateTime: time };
       }
-      documents.put(confirmed);
+      documents.put({ ...confirmed, keys: documentKeys(confirmed) });
     }
     return pending.map((document) => document.path);
   });

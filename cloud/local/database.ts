@@ -1,32 +1,39 @@
 /** Every local database of the app is named with this prefix. */
 export const LOCAL_DATABASE_PREFIX = 'orvana-local-';
-const SCHEMA_VERSION = 1;
+/** 1: field index in a store of its own; 2: index keys on the document records (see fieldIndex.ts). */
+const SCHEMA_VERSION = 2;
 
 export const STORES = {
   documents: 'documents',
-  fieldIndex: 'fieldIndex',
   accounts: 'accounts',
   session: 'session',
   files: 'files',
+  meta: 'meta',
 } as const;
 
 export type StoreName = (typeof STORES)[keyof typeof STORES];
 
+/** Opens a local database, creating or upgrading it; `keepIndexCurrent` then brings its index keys up to date. */
 export function openLocalDatabase(name: string): Promise<IDBDatabase> {
   return new Promise((resolve, reject) => {
     const request = indexedDB.open(name, SCHEMA_VERSION);
-    request.onupgradeneeded = () => {
+    request.onupgradeneeded = (event) => {
       const db = request.result;
-      const documents = db.createObjectStore(STORES.documents, { keyPath: 'path' });
-      documents.createIndex('parent', 'parent');
-      // Only records with pending local writes carry the `pending` key, so this index lists just them.
-      documents.createIndex('pending', 'pending');
-      const fieldIndex = db.createObjectStore(STORES.fieldIndex, { keyPath: ['path', 'field'] });
-      fieldIndex.createIndex('value', ['parent', 'field', 'value']);
-      const accounts = db.createObjectStore(STORES.accounts, { keyPath: 'uid' });
-      accounts.createIndex('email', 'email', { unique: true });
-      db.createObjectStore(STORES.session, { keyPath: 'key' });
-      db.createObjectStore(STORES.files, { keyPath: 'path' });
+      if (event.oldVersion < 1) {
+        db.createObjectStore(STORES.documents, { keyPath: 'path' }).createIndex('parent', 'parent');
+        const accounts = db.createObjectStore(STORES.accounts, { keyPath: 'uid' });
+        accounts.createIndex('email', 'email', { unique: true });
+        db.createObjectStore(STORES.session, { keyPath: 'key' });
+        db.createObjectStore(STORES.files, { keyPath: 'path' });
+      }
+      if (event.oldVersion < 2) {
+        const documents = request.transaction!.objectStore(STORES.documents);
+        if (documents.indexNames.contains('pending')) documents.deleteIndex('pending');
+        if (db.objectStoreNames.contains('fieldIndex')) db.deleteObjectStore('fieldIndex');
+        // Each record lists its own index keys; they are written when the database opens.
+        documents.createIndex('keys', 'keys', { multiEntry: true });
+        db.createObjectStore(STORES.meta, { keyPath: 'key' });
+      }
     };
     request.onsuccess = () => {
       const db = request.result;

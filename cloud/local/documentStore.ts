@@ -181,7 +181,7 @@ export class LocalDocumentStore implements DocumentStore {
   }
 
   private read<T>(work: (transaction: IDBTransaction) => Promise<T>): Promise<T> {
-    return inTransaction(this.db, [STORES.documents, STORES.fieldIndex], 'readonly', work);
+    return inTransaction(this.db, [STORES.documents], 'readonly', work);
   }
 
   private async write(writes: Write[]): Promise<void> {

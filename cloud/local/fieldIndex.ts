@@ -1,89 +1,85 @@
-import type { QueryFilter } from '../query';
+import { compositeIndexesOf } from './compositeIndexes';
 import type { StoredDocument } from './storedDocument';
-import { toComparable, type StoredMap, type StoredValue } from './storedValues';
+import { getAtPath, type StoredValue } from './storedValues';
 
 /**
- * The local field index: one entry per document and top-level field holding a single value
- * (null, boolean, number, timestamp, string). Queries use it to find candidates; every filter
- * is still checked on the documents themselves, so the index only has to be complete, not exact.
+ * The index keys of a document, kept on its record and indexed by one multi-entry index:
+ * `[parent, field, value key, id key]` for every top-level field, and
+ * `[parent, [fields…], [value keys…], id key]` for every composite index of its collection whose
+ * fields it holds, and PENDING_KEY while it holds local writes the network has not confirmed. Value keys sort in IndexedDB exactly as the store orders the values, except
+ * that lists and maps share one key (they sort after every other value and are ordered in
+ * memory), and the id key orders equal values by document id, so a walk along the index meets
+ * documents in query order.
  */
-export interface FieldIndexEntry {
-  readonly path: string;
-  readonly parent: string;
-  readonly field: string;
-  readonly value: IDBValidKey;
-}
 
 // Ranks keep the store's cross-type order inside the IndexedDB key order.
-const RANK = { null: 0, boolean: 1, nan: 2, number: 3, timestamp: 4, string: 5 } as const;
-/** Sorts after every key of a rank: IndexedDB orders lists after numbers, dates and strings. */
-const RANK_END: IDBValidKey = [];
+const RANK = { null: 0, boolean: 1, nan: 2, number: 3, timestamp: 4, string: 5, listOrMap: 6 } as const;
+/** Sort before and after every value key. */
+export const BEFORE_ALL: IDBValidKey = [-1];
+export const AFTER_ALL: IDBValidKey = [RANK.listOrMap + 1];
+/** Sorts after every key of a rank, and after every id key: IndexedDB orders lists after numbers and binary keys. */
+export const LIST_END: IDBValidKey = [];
 
-export function indexKey(value: StoredValue | undefined): IDBValidKey | null {
+/** A number, so it sorts apart from every array key above. */
+export const PENDING_KEY: IDBValidKey = 0;
+
+const utf8 = new TextEncoder();
+
+/**
+ * UTF-8 bytes order by code point, as the store orders strings; UTF-16 units would not. A final
+ * zero byte keeps that order and keeps "" from becoming an empty key, which not every engine takes.
+ */
+function textKey(text: string): IDBValidKey {
+  return utf8.encode(`${text}\0`);
+}
+
+export function indexKey(value: StoredValue): IDBValidKey {
   if (value === null) return [RANK.null];
   if (typeof value === 'boolean') return [RANK.boolean, value ? 1 : 0];
   if (typeof value === 'number') return Number.isNaN(value) ? [RANK.nan] : [RANK.number, value];
   if (value instanceof Date) return [RANK.timestamp, value.getTime()];
-  if (typeof value === 'string') return [RANK.string, value];
-  return null;
+  if (typeof value === 'string') return [RANK.string, textKey(value)];
+  return [RANK.listOrMap];
 }
 
-export function indexEntries(document: Pick<StoredDocument, 'path' | 'parent' | 'data'>): Map<string, FieldIndexEntry> {
-  const entries = new Map<string, FieldIndexEntry>();
-  for (const [field, value] of Object.entries(document.data)) {
-    const key = indexKey(value);
-    if (key !== null) entries.set(field, { path: document.path, parent: document.parent, field, value: key });
+export function idKey(id: string): IDBValidKey {
+  return textKey(id);
+}
+
+export function documentKeys({ parent, id, data, pending }: Pick<StoredDocument, 'parent' | 'id' | 'data' | 'pending'>): IDBValidKey[] {
+  const own = idKey(id);
+  const keys: IDBValidKey[] = Object.entries(data).map(([field, value]) => [parent, field, indexKey(value), own]);
+  if (pending === 1) keys.push(PENDING_KEY);
+  for (const index of compositeIndexesOf(parent)) {
+    const values = index.fields.map((field) => getAtPath(data, [field]));
+    if (values.every((value) => value !== undefined)) keys.push([parent, [...index.fields], values.map((value) => indexKey(value!)), own]);
   }
-  return entries;
+  return keys;
 }
 
-/** Entries to delete and to put when a document changes from `before` to `after` (null: absent). */
-export function indexChanges(path: string, parent: string, before: StoredMap | null, after: StoredMap | null) {
-  const old = before ? indexEntries({ path, parent, data: before }) : new Map<string, FieldIndexEntry>();
-  const next = after ? indexEntries({ path, parent, data: after }) : new Map<string, FieldIndexEntry>();
-  const remove = [...old.keys()].filter((field) => !next.has(field)).map((field): IDBValidKey => [path, field]);
-  const put = [...next.values()].filter((entry) => {
-    const previous = old.get(entry.field);
-    return !previous || indexedDB.cmp(previous.value, entry.value) !== 0;
-  });
-  return { remove, put };
-}
-
-/**
- * Key ranges of the index `value` ([parent, field, key]) that hold every document the filter
- * can match, or null when the index cannot serve the filter.
- */
-export function candidateRanges(parent: string, filter: QueryFilter): IDBKeyRange[] | null {
-  if (filter.field.isDocumentId || filter.field.segments.length !== 1) return null;
-  const field = filter.field.segments[0];
-  const at = (key: IDBValidKey) => [parent, field, key];
-  if (filter.op === '==' || filter.op === 'in') {
-    const keys = (filter.op === 'in' ? (filter.value as unknown[]) : [filter.value]).map((value) => indexKey(toComparable(value)));
-    if (keys.some((key) => key === null)) return null;
-    return keys.map((key) => IDBKeyRange.only(at(key!)));
-  }
-  const bound = toComparable(filter.value);
-  const key = indexKey(bound);
-  if (key === null) return null;
+/** Every value of the same kind as this value key, as the first and last value key of its rank. */
+export function rankBand(key: IDBValidKey): [IDBValidKey, IDBValidKey] {
   const rank = (key as unknown[])[0] as number;
-  const band = IDBKeyRange.bound(at([rank]), at([rank, RANK_END]));
-  // Numbers and times order the same way in both places; for strings and the rest the whole band is scanned.
-  if (rank !== RANK.number && rank !== RANK.timestamp) return [band];
-  const lower = filter.op === '>' || filter.op === '>=';
-  const open = filter.op === '>' || filter.op === '<';
-  return [lower ? IDBKeyRange.bound(at(key), at([rank, RANK_END]), open, false) : IDBKeyRange.bound(at([rank]), at(key), false, open)];
+  return [[rank], [rank, LIST_END]];
 }
 
-/** Picks the filter whose index ranges narrow the candidates best: equality first, then ranges. */
-export function plannedRanges(parent: string, filters: readonly QueryFilter[]): IDBKeyRange[] | null {
-  const ordered = [...filters].sort((a, b) => weight(a) - weight(b));
-  for (const filter of ordered) {
-    const ranges = candidateRanges(parent, filter);
-    if (ranges) return ranges;
-  }
-  return null;
+/** True when the value key orders values within its rank, false when it only names the rank. */
+export function hasValue(key: IDBValidKey): boolean {
+  return (key as unknown[]).length > 1;
 }
 
-function weight(filter: QueryFilter): number {
-  return filter.op === '==' ? 0 : filter.op === 'in' ? 1 : 2;
+/** The part of an index key that ties documents: everything but the document id. */
+export function withoutId(key: IDBValidKey): IDBValidKey {
+  return (key as IDBValidKey[]).slice(0, -1);
+}
+
+/** True for the value key of lists and maps, whose order among themselves the index does not hold. */
+export function isListOrMap(valueKey: IDBValidKey): boolean {
+  return (valueKey as unknown[])[0] === RANK.listOrMap;
+}
+
+/** True when the index key's order value is a list or a map. */
+export function holdsListOrMap(key: IDBValidKey): boolean {
+  const [, field, value] = key as [string, string | string[], IDBValidKey];
+  return isListOrMap(Array.isArray(field) ? (value as IDBValidKey[]).at(-1)! : value);
 }

@@ -5,19 +5,40 @@ import type { StoredDocument } from './storedDocument';
 import { getAtPath, toComparable, type StoredValue } from './storedValues';
 import { compareStrings, compareValues, typeOrder } from './valueOrder';
 
-/** Filters, orders, applies the cursor and the limit to the documents of one collection. */
-export function evaluateQuery(documents: readonly StoredDocument[], q: Query): StoredDocument[] {
+/** A query made ready to test documents against, and to order and cut its matches. */
+export interface PreparedQuery {
+  /** The full order of the results: the explicit orders, then range fields and the document id. */
+  readonly orders: readonly QueryOrder[];
+  /** The cursor's values, one per leading order, or null without a cursor. */
+  readonly cursor: readonly StoredValue[] | null;
+  /** True when the document passes every filter, holds every ordered field and comes after the cursor. */
+  matches(document: StoredDocument): boolean;
+  /** Orders matching documents and applies the limit. */
+  select(matching: StoredDocument[]): StoredDocument[];
+}
+
+export function prepareQuery(q: Query): PreparedQuery {
   const orders = effectiveOrders(q);
   const filters = q.filters.map(prepareFilter);
-  const matching = documents.filter(
-    (document) =>
-      filters.every((filter) => filter(document)) &&
-      q.orders.every((order) => order.field.isDocumentId || getAtPath(document.data, order.field.segments) !== undefined),
-  );
-  matching.sort((a, b) => compareDocuments(a, b, orders));
   const cursor = q.startAfter ? cursorValues(q, orders) : null;
-  const after = cursor ? matching.filter((document) => compareToCursor(document, cursor, orders) > 0) : matching;
-  return q.limit === null ? after : after.slice(0, q.limit);
+  return {
+    orders,
+    cursor,
+    matches: (document) =>
+      filters.every((filter) => filter(document)) &&
+      q.orders.every((order) => order.field.isDocumentId || getAtPath(document.data, order.field.segments) !== undefined) &&
+      (cursor === null || compareToCursor(document, cursor, orders) > 0),
+    select: (matching) => {
+      matching.sort((a, b) => compareDocuments(a, b, orders));
+      return q.limit === null ? matching : matching.slice(0, q.limit);
+    },
+  };
+}
+
+/** Filters, orders, applies the cursor and the limit to the documents of one collection. */
+export function evaluateQuery(documents: readonly StoredDocument[], q: Query): StoredDocument[] {
+  const prepared = prepareQuery(q);
+  return prepared.select(documents.filter(prepared.matches));
 }
 
 function prepareFilter(filter: QueryFilter): (document: StoredDocument) => boolean {

@@ -1,7 +1,8 @@
 import type { Query } from '../query';
 import { requestResult, STORES } from './database';
-import { plannedRanges } from './fieldIndex';
-import { evaluateQuery } from './queryEngine';
+import { holdsListOrMap, withoutId } from './fieldIndex';
+import { prepareQuery, type PreparedQuery } from './queryEngine';
+import { planQuery } from './queryPlan';
 import type { StoredDocument } from './storedDocument';
 
 export async function readDocument(transaction: IDBTransaction, path: string): Promise<StoredDocument | null> {
@@ -9,29 +10,64 @@ export async function readDocument(transaction: IDBTransaction, path: string): P
   return found ?? null;
 }
 
-/** Runs a query inside a read transaction; candidates come from the field index when a filter allows. */
+/** Runs a query inside a read transaction, through the index wherever one serves it. */
 export async function readQuery(transaction: IDBTransaction, q: Query): Promise<StoredDocument[]> {
   const documents = transaction.objectStore(STORES.documents);
-  const parent = q.collection.path;
-  const idFilter = q.filters.find((filter) => filter.field.isDocumentId && (filter.op === '==' || filter.op === 'in'));
+  const prepared = prepareQuery(q);
+  const plan = planQuery(q, prepared.orders, prepared.cursor);
   let candidates: StoredDocument[];
-  if (idFilter) {
-    const ids = idFilter.op === 'in' ? (idFilter.value as string[]) : [idFilter.value as string];
-    candidates = await getMany(documents, ids.map((id) => `${parent}/${id}`));
-  } else {
-    const ranges = plannedRanges(parent, q.filters);
-    if (ranges) {
-      const index = transaction.objectStore(STORES.fieldIndex).index('value');
-      const keys = (await Promise.all(ranges.map((range) => requestResult(index.getAllKeys(range))))).flat() as [string, string][];
-      candidates = await getMany(documents, keys.map(([path]) => path));
-    } else {
-      candidates = (await requestResult(documents.index('parent').getAll(parent))) as StoredDocument[];
+  switch (plan.kind) {
+    case 'walk':
+      return plan.range ? walk(documents.index('keys').openCursor(plan.range, plan.direction), prepared, q.limit, plan.idOrdered) : [];
+    case 'documents':
+      candidates = await getMany(documents, plan.paths);
+      break;
+    case 'candidates': {
+      const index = documents.index('keys');
+      const found = (await Promise.all(plan.ranges.map((range) => requestResult(index.getAll(range))))).flat() as StoredDocument[];
+      candidates = [...new Map(found.map((document) => [document.path, document])).values()];
+      break;
     }
+    case 'scan':
+      candidates = (await requestResult(documents.index('parent').getAll(q.collection.path))) as StoredDocument[];
+      break;
   }
-  return evaluateQuery(candidates, q);
+  return prepared.select(candidates.filter(prepared.matches));
 }
 
-async function getMany(documents: IDBObjectStore, paths: string[]): Promise<StoredDocument[]> {
+/**
+ * Reads documents along an index cursor, which meets them in the order of the first order field,
+ * until the limit is reached. Documents that tie with the last one on that field are read too,
+ * unless the index already orders them as the query does (by id, and not lists or maps).
+ */
+function walk(request: IDBRequest<IDBCursorWithValue | null>, prepared: PreparedQuery, limit: number | null, idOrdered: boolean): Promise<StoredDocument[]> {
+  const found: StoredDocument[] = [];
+  let tie: IDBValidKey | null = null;
+  return new Promise((resolve, reject) => {
+    request.onerror = () => reject(request.error);
+    request.onsuccess = () => {
+      const cursor = request.result;
+      if (!cursor || (tie !== null && indexedDB.cmp(withoutId(cursor.key), tie) !== 0)) {
+        resolve(prepared.select(found));
+        return;
+      }
+      const document = cursor.value as StoredDocument;
+      if (prepared.matches(document)) {
+        found.push(document);
+        if (tie === null && limit !== null && found.length >= limit) {
+          if (idOrdered && !holdsListOrMap(cursor.key)) {
+            resolve(prepared.select(found));
+            return;
+          }
+          tie = withoutId(cursor.key);
+        }
+      }
+      cursor.continue();
+    };
+  });
+}
+
+async function getMany(documents: IDBObjectStore, paths: readonly string[]): Promise<StoredDocument[]> {
   const unique = [...new Set(paths)];
   const found = await Promise.all(unique.map((path) => requestResult(documents.get(path) as IDBRequest<StoredDocument | undefined>)));
   return found.filter((document): document is StoredDocument => document !== undefined);

@@ -6,6 +6,7 @@ import { LocalChannel } from './channel';
 import { LOCAL_DATABASE_PREFIX, openLocalDatabase } from './database';
 import { LocalDocumentStore } from './documentStore';
 import { LocalFunctions } from './functions';
+import { keepIndexCurrent } from './indexUpkeep';
 import { LocalFileStorage } from './storage';
 
 export interface LocalServicesOptions {
@@ -46,6 +47,12 @@ export function localDatabaseName(options: LocalServicesOptions = {}): string {
 export async function createLocalServices(options: LocalServicesOptions = {}): Promise<CloudServices> {
   const databaseName = localDatabaseName(options);
   const db = await openLocalDatabase(databaseName);
+  try {
+    await keepIndexCurrent(db);
+  } catch (error) {
+    db.close();
+    throw error;
+  }
   const channel = new LocalChannel(`${databaseName}:changes`);
   const store = new LocalDocumentStore(db, channel);
   const auth = new LocalAuth(db, channel, options.passwordIterations);

@@ -15,4 +15,6 @@ export interface StoredDocument {
   readonly pending?: 1;
   /** Fields holding a server timestamp that is still a local estimate. */
   readonly pendingTimestamps: readonly string[][];
+  /** The document's keys in the store's one index (see fieldIndex.ts). */
+  readonly keys: readonly IDBValidKey[];
 }

@@ -28,14 +28,27 @@ export function useLocalServices(name: string): () => CloudServices {
 
 /** Opens a new back end at every call, on a database named after `prefix`; each goes after its test. */
 export function useFreshLocalServices(prefix: string, options: Omit<LocalServicesOptions, 'name'> = {}): () => Promise<CloudServices> {
-  const opened: Array<{ services: CloudServices; name: string }> = [];
+  const open = useLocalWindows(prefix, options);
+  return async () => (await open(1))[0]!;
+}
+
+/**
+ * Opens `count` back ends on one new database at every call, as that many windows of the app
+ * share their data; all of them go after their test.
+ */
+export function useLocalWindows(prefix: string, options: Omit<LocalServicesOptions, 'name'> = {}): (count: number) => Promise<CloudServices[]> {
+  const opened: Array<{ windows: CloudServices[]; name: string }> = [];
   afterEach(async () => {
-    for (const { services, name } of opened.splice(0)) await closeAndDelete(services, name);
+    for (const { windows, name } of opened.splice(0)) {
+      for (const services of windows.slice(1)) await services.close();
+      await closeAndDelete(windows[0]!, name);
+    }
   });
-  return async () => {
+  return async (count) => {
     const name = `${prefix}-${crypto.randomUUID()}`;
-    const services = await createLocalServices({ name, ...options });
-    opened.push({ services, name });
-    return services;
+    const windows: CloudServices[] = [];
+    for (let i = 0; i < count; i++) windows.push(await createLocalServices({ name, ...options }));
+    opened.push({ windows, name });
+    return windows;
   };
 }

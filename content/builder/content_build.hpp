@@ -21,7 +21,7 @@ struct BuildOptions {
     bool requireDictionaryComplete = false;  // a course word without an entry is an error
     std::filesystem::path syllabus = {};  // SYLLABUS.md, for the key words; without it no key word is checked
     std::filesystem::path findings = {};  // when set, one file per lesson with the course review's findings
-    ReviewRules rules = {};
+    ReviewRules rules = {.romanizationFails = true, .practiceFails = true};
 };
 
 struct BuildReport {

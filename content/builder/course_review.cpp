@@ -40,14 +40,15 @@ std::size_t CourseReview::count(std::string_view check) const {
     return std::count_if(findings.begin(), findings.end(), [&](const Finding& f) { return f.check == check; });
 }
 
-CourseReview reviewCourse(const std::vector<SourceLesson>& lessons, const Syllabus& syllabus, const ReviewRules& rules) {
+CourseReview reviewCourse(const std::vector<SourceLesson>& lessons, const Syllabus& syllabus, const ReviewRules& rules,
+                          const ReviewedItems& reviewed) {
     const ThaiWordBreaker breaker;
     CourseReview review;
     const auto take = [&](std::vector<Finding>&& findings) {
         std::move(findings.begin(), findings.end(), std::back_inserter(review.findings));
     };
 
-    take(reviewAnswerKeys(lessons, breaker, reviewedItems()));
+    take(reviewAnswerKeys(lessons, breaker, reviewed));
 
     auto romanization = reviewRomanization(lessons, syllabus, breaker, failing(rules.romanizationFails));
     review.tones = romanization.tones;

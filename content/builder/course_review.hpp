@@ -1,5 +1,6 @@
 #pragma once
 
+#include "answer_keys.hpp"
 #include "finding.hpp"
 #include "lesson_checker.hpp"
 #include "romanization_review.hpp"
@@ -13,8 +14,8 @@
 
 namespace orvana::content {
 
-// Course-wide checks whose findings are warnings only until the course revision has fixed what
-// they find today. Then the lead turns each on for good, and its findings fail the build.
+// Course-wide checks that may be reported as warnings or fail the build. The course build fails on
+// both; a caller that only wants to see the findings turns them into warnings.
 struct ReviewRules {
     bool romanizationFails = false;  // one romanization for each vocabulary entry everywhere
     bool practiceFails = false;      // every syllabus key word practised in its lesson's exercises
@@ -34,8 +35,10 @@ struct CourseReview {
     std::size_t count(std::string_view check) const;
 };
 
-// Lessons come in course order.
-CourseReview reviewCourse(const std::vector<SourceLesson>& lessons, const Syllabus& syllabus, const ReviewRules& rules);
+// Lessons come in course order. The answer-key warnings skip the reviewed items, the builder's own
+// tables unless a caller passes others.
+CourseReview reviewCourse(const std::vector<SourceLesson>& lessons, const Syllabus& syllabus, const ReviewRules& rules,
+                          const ReviewedItems& reviewed = reviewedItems());
 
 std::string reviewReport(const CourseReview& review);   // the full lists, for the coverage report
 std::string reviewSummary(const CourseReview& review);  // the counts, for the builder's output

@@ -19,7 +19,7 @@ bool ExternalScope::allows(std::string_view address) const {
 
 const ExternalScope& configuredExternalScope() {
     static const ExternalScope scope(ORVANA_SIGN_IN_PAGE_URL,
-                                     {ORVANA_PRIVACY_POLICY_URL, ORVANA_TERMS_URL, ORVANA_RELEASE_NOTES_URL});
+                                     {ORVANA_PRIVACY_POLICY_URL, ORVANA_TERMS_URL, ORVANA_RELEASE_NOTES_URL, ORVANA_DICTIONARY_URL});
     return scope;
 }
 

@@ -206,8 +206,12 @@ TEST(ContentBuildReview, AToneThatContradictsTheSpellingFailsTheBuildAndIsFiledU
     Json lesson = readJson(lessons / "2.7.json");
     lesson["vocabulary"][2]["phonetic"] = "phɛ̌ɛŋ";
     writeJson(lessons / "2.7.json", lesson);
-    const auto report =
-        buildContent({.lessons = lessons, .output = dir / "out", .generated = dir / "generated", .findings = dir / "review"});
+    // With the other checks as warnings, the tone alone still fails the build.
+    const auto report = buildContent({.lessons = lessons,
+                                      .output = dir / "out",
+                                      .generated = dir / "generated",
+                                      .findings = dir / "review",
+                                      .rules = {}});
     const std::string message = "vocabulary entry 3 (แพง) \"phɛ̌ɛŋ\": \"แพง\" is mid by its spelling but written rising (\"phɛ̌ɛŋ\")";
     EXPECT_EQ(report.problems, Strings{(lessons / "2.7.json").string() + ": lesson 2.7, " + message});
     EXPECT_FALSE(fs::exists(dir / "out")) << "nothing is written";
@@ -220,8 +224,13 @@ TEST(ContentBuildReview, TheReportCountsFindingsAndListsPracticePerLesson) {
     const auto lessons = copyGoodCourse(dir);
     std::ofstream(dir / "SYLLABUS.md") << "### 1.0 Greetings\n- **Key words:** สวัสดี, ครับ (polite particle), ขอบคุณ\n"
                                           "### 2.7 At the Market\n- **Key words:** ราคา, ลด, ตลาด\n";
-    const auto report = buildContent(
-        {.lessons = lessons, .output = dir / "out", .generated = dir / "generated", .syllabus = dir / "SYLLABUS.md"});
+    BuildOptions options{.lessons = lessons, .output = dir / "out", .generated = dir / "generated", .syllabus = dir / "SYLLABUS.md"};
+    const std::string unpractised = "key word \"ตลาด\" appears in none of the lesson's exercises";
+    EXPECT_EQ(buildContent(options).problems, Strings{(lessons / "2.7.json").string() + ": lesson 2.7, " + unpractised})
+        << "the course build fails on an unpractised key word";
+
+    options.rules = {};
+    const auto report = buildContent(options);
     ASSERT_TRUE(report.problems.empty()) << report.problems.front();
     EXPECT_EQ(report.review.keyWordsWithoutPractice, 1u);
 
@@ -234,6 +243,6 @@ TEST(ContentBuildReview, TheReportCountsFindingsAndListsPracticePerLesson) {
     EXPECT_NE(coverage.find("  1.0   3/3 key words, 10/12 vocabulary\n  2.7   2/3 key words, 7/11 vocabulary\n"),
               std::string::npos)
         << coverage;
-    EXPECT_NE(coverage.find("  2.7 warning practice: key word \"ตลาด\" appears in none of the lesson's exercises\n"),
+    EXPECT_NE(coverage.find("  2.7 warning practice: " + unpractised + "\n"),
               std::string::npos);
 }

@@ -203,7 +203,8 @@ TEST(CourseReview, ReadsExercisesAsTaughtWordsForUntaughtWordsAndPractice) {
 TEST(CourseReview, WritesEachLessonsFindingsToItsOwnFile) {
     Course course;
     course.add("4.3", {entry("คุก", "khuk"), entry("คน", "khon")}).add("4.4", {entry("ศาล", "sǎan")});
-    const auto review = reviewCourse(course.lessons, Syllabus{}, ReviewRules{});
+    // Without the builder's own reviewed tables, whose entries for these lessons match nothing here.
+    const auto review = reviewCourse(course.lessons, Syllabus{}, ReviewRules{}, {kNone, kNone});
     TempDir dir;
     writeLessonFindings(review, {"4.3", "4.4"}, dir / "review");
     EXPECT_EQ(readFile(dir / "review" / "4.3.txt"),

@@ -188,7 +188,9 @@ TEST(DictionaryCourse, AWordTheCourseSaysTwoWaysGetsBothUnlessTheEntryPicks) {
       {"word": "ฉัน", "pos": "verb", "romanization": "chǎn",
        "senses": [{"translation": "to eat", "definition": "To eat, said of monks.", "tags": ["religious"]}]}
     ])"));
-    const auto report = buildContent(dictionaryBuild(dir, lessons, sources));
+    auto options = dictionaryBuild(dir, lessons, sources);
+    options.rules = {};  // the course review would fail the second spelling; here only the dictionary matters
+    const auto report = buildContent(options);
     ASSERT_EQ(joined(report.problems), "");
     const Db db(report.dictionary->database);
     EXPECT_EQ(db.rows("SELECT part_of_speech, romanization FROM entries WHERE word = 'ฉัน' ORDER BY headword_rank"),

@@ -69,3 +69,20 @@ TEST_F(BuiltDictionary, QueryTextIsNeverSyntax) {
     EXPECT_TRUE(search(db, "_").empty());
     EXPECT_EQ(search(db, "ri\"ce"), std::vector<std::string>{}) << "a quote inside a phrase is a literal quote";
 }
+
+// The page builds its statements (vocabulary/dictionary/searchStatement.ts) against the same
+// table, so the native floor of the benchmark runs exactly what the page runs.
+TEST(SearchStatement, AgreesWithThePagesStatement) {
+    const Json table = readJson(ORVANA_SEARCH_STATEMENT_CASES);
+    ASSERT_FALSE(table.at("cases").empty());
+    for (const auto& c : table.at("cases")) {
+        const auto statement = searchStatement(c.at("query").get<std::string>());
+        if (c.at("statement").is_null()) {
+            EXPECT_FALSE(statement.has_value()) << c.at("query").dump();
+            continue;
+        }
+        ASSERT_TRUE(statement.has_value()) << c.at("query").dump();
+        EXPECT_EQ(statement->sql, c.at("statement").at("sql").get<std::string>()) << c.at("query").dump();
+        EXPECT_EQ(statement->values, c.at("statement").at("values").get<std::vector<std::string>>()) << c.at("query").dump();
+    }
+}

@@ -1,5 +1,5 @@
-// The content access layer in the real window: embedded course databases, the worker, and the
-// file pool in the web view's IndexedDB across a restart.
+// The content access layer in the real window: embedded course databases, the worker, its
+// warm-up after the first screen, and the file pool in the web view's IndexedDB across a restart.
 import { describe, expect, it } from 'vitest';
 import { useApp } from './harness';
 
@@ -41,17 +41,23 @@ const poolFiles = () =>
   app().run<{ name: string; bytes: number }[]>(
     'return (await window.__ORVANA_TEST__.contentPoolFiles()).sort((a, b) => a.name.localeCompare(b.name))',
   );
-const expectedPool = () =>
-  app().run<{ name: string; bytes: number }[]>(
+/** The course databases of these locales as shipped, and the dictionary's search database (built here, so sized by the build). */
+const expectedPool = (locales: string[]) =>
+  app().run<{ name: string; bytes?: number }[]>(
     `const [locales] = args;
-     const assets = locales.map((locale) => window.__ORVANA_TEST__.contentManifest.curriculum[locale]);
-     return assets.map((asset) => ({ name: '/' + asset.name + '.db', bytes: asset.bytes })).sort((a, b) => a.name.localeCompare(b.name));`,
-    LOCALES,
+     const manifest = window.__ORVANA_TEST__.contentManifest;
+     const courses = locales.map((locale) => manifest.curriculum[locale]).map((asset) => ({ name: '/' + asset.name + '.db', bytes: asset.bytes }));
+     return [...courses, { name: '/' + manifest.dictionarySearch.en.name + '.db' }].sort((a, b) => a.name.localeCompare(b.name));`,
+    locales,
   );
+const pooled = async () => (await poolFiles()).map(({ name, bytes }) => (name.startsWith('/ov-dictionary-search-') ? { name } : { name, bytes }));
 
 describe('course databases in the real window', () => {
-  it('answers a payload query from the embedded database of two locales, importing each once', async () => {
-    expect(await poolFiles()).toEqual([]);
+  it('are warmed after the first screen, then answer payload queries of two locales, importing each once', async () => {
+    // The warm-up imports the content language's course (English here) and builds the dictionary's search database.
+    await app().waitForScript("return performance.getEntriesByName('orvana:content-warm-up-done').length > 0", 60_000);
+    expect(await pooled()).toEqual(await expectedPool(['en']));
+    expect(await status()).toEqual({ imports: 2 });
     const checks = await readPayloads();
     expect(checks.map((check) => check.locale)).toEqual(LOCALES);
     for (const check of checks) {
@@ -59,17 +65,18 @@ describe('course databases in the real window', () => {
       expect(check.vocabulary).toEqual(check.expectedVocabulary);
       expect(check.id).toMatch(/^\d\.\d+$/);
     }
-    expect(await status()).toEqual({ imports: LOCALES.length });
+    // Only Japanese was new.
+    expect(await status()).toEqual({ imports: 3 });
     await readPayloads();
-    expect(await status()).toEqual({ imports: LOCALES.length });
-    expect(await poolFiles()).toEqual(await expectedPool());
+    expect(await status()).toEqual({ imports: 3 });
+    expect(await pooled()).toEqual(await expectedPool(LOCALES));
   });
 
   it('keeps the pool across a restart and opens it without a new import', async () => {
     const before = await readPayloads();
     await restart();
-    // Nothing has queried yet: the files are there from the previous run.
-    expect(await poolFiles()).toEqual(await expectedPool());
+    // The files are there from the previous run.
+    expect(await pooled()).toEqual(await expectedPool(LOCALES));
     expect(await readPayloads()).toEqual(before);
     expect(await status()).toEqual({ imports: 0 });
   });

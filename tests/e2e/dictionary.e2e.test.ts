@@ -1,7 +1,8 @@
-// The dictionary's embedded files in the real window: served from the content table, verified,
-// and turned into the search database by the content worker.
+// The dictionary in the real window: its embedded files served from the content table, verified
+// and built into the search database by the content worker, and the global search that finds and
+// opens its entries.
 import { describe, expect, it } from 'vitest';
-import { useApp } from './harness';
+import { keepCapture, useApp } from './harness';
 
 const { app } = useApp({ hooks: true });
 
@@ -34,5 +35,48 @@ describe('dictionary files in the real window', () => {
     );
     expect(buckets.map((bucket) => bucket.shard)).toEqual([...'0123456789abcdef']);
     for (const bucket of buckets) expect(bucket).toEqual({ shard: bucket.shard, matches: true, isArray: true });
+  });
+});
+
+describe('global search and the entry view in the real window', () => {
+  const FIELD = '[data-search="wide"] input';
+
+  /** The keys of the first three hits once the dictionary has answered the current query. */
+  async function topThreeAfterTyping(text: string): Promise<string[]> {
+    await app().session.typeInto(FIELD, text);
+    await app().waitForScript(
+      `return document.querySelector(${JSON.stringify(FIELD)}).value === ${JSON.stringify(text)} &&
+        document.querySelector('[role=listbox]')?.getAttribute('aria-busy') === 'false'`,
+      30000,
+    );
+    return app().execute<string[]>(`return [...document.querySelectorAll('[role=option]')].slice(0, 3).map((option) => option.dataset.hit)`);
+  }
+
+  it('finds ข้าว for "khâao" and for "rice", and opens it with its senses', async () => {
+    await app().run(`const session = window.__ORVANA_TEST__.session;
+      await session.signUpWithEmail('somchai@example.com', 'khao-pad-42');
+      await session.createOnboardingUserProfile(session.getState().user, { firstName: 'Somchai', hasCompletedOnboardingV2: true });`);
+    await app().open('/home');
+    await app().click(FIELD);
+
+    expect(await topThreeAfterTyping('khâao')).toContain('word:ข้าว');
+    await app().click('[aria-label="Clear search"]');
+    expect(await topThreeAfterTyping('rice')).toContain('word:ข้าว');
+    keepCapture('search-results-rice', await app().screenshot());
+
+    await app().click('[role=option][data-hit="word:ข้าว"]');
+    await app().waitForScript('return document.querySelectorAll("[role=dialog] [data-dictionary-entry=\'ข้าว\'] [data-entry] li").length > 0', 30000);
+    const entry = await app().execute<{ headword: string; senses: string[]; footer: string }>(`
+      const view = document.querySelector('[role=dialog] [data-dictionary-entry]');
+      return {
+        headword: view.getAttribute('data-dictionary-entry'),
+        senses: [...view.querySelectorAll('[data-entry] li strong')].map((strong) => strong.textContent),
+        footer: view.querySelector('footer').textContent,
+      };`);
+    expect(entry.headword).toBe('ข้าว');
+    expect(entry.senses).toContain('rice');
+    expect(entry.footer).toContain('Orvana Dictionary, written for Orvana');
+    expect(entry.footer).toContain('CC BY-SA 4.0');
+    keepCapture('dictionary-entry-khao', await app().screenshot());
   });
 });

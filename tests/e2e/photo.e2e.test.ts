@@ -6,20 +6,29 @@ import { useApp } from './harness';
 
 const { app, restart } = useApp({ hooks: true });
 
-/** A 24 × 24 PNG drawn in the page, handed to the dialog's file input as a chosen file. */
-const CHOOSE_PHOTO = `
-  const canvas = document.createElement('canvas');
-  canvas.width = 24;
-  canvas.height = 24;
-  const context = canvas.getContext('2d');
-  context.fillStyle = '#ff6a00';
-  context.fillRect(0, 0, 24, 24);
-  const blob = await new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
+/** Hands a file to the dialog's file input as a chosen file; the script before it makes `blob`. */
+const choose = (makeBlob: string) => `
+  ${makeBlob}
   const files = new DataTransfer();
   files.items.add(new File([blob], 'me.png', { type: 'image/png' }));
   const input = document.querySelector('[role=dialog] input[type=file]');
   input.files = files.files;
   input.dispatchEvent(new Event('change', { bubbles: true }));`;
+
+/** A PNG of the given size drawn in the page. */
+const drawnPng = (width: number, height: number) => `
+  const canvas = document.createElement('canvas');
+  canvas.width = ${width};
+  canvas.height = ${height};
+  const context = canvas.getContext('2d');
+  context.fillStyle = '#ff6a00';
+  context.fillRect(0, 0, ${width}, ${height});
+  const blob = await new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));`;
+
+const CHOOSE_PHOTO = choose(drawnPng(24, 24));
+/** The PNG signature, then an SVG drawing with a script. */
+const CHOOSE_PNG_SIGNED_SVG = choose(`
+  const blob = new Blob([new Uint8Array([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]), '<svg xmlns="http://www.w3.org/2000/svg" onload="alert(1)"/>'], { type: 'image/png' });`);
 
 /** Paths of the photo files the local back end keeps, read straight from its IndexedDB. */
 const storedPhotoPaths = async () =>
@@ -29,6 +38,12 @@ const profileUid = () => app().cachedProfileUid();
 const photoUrl = async () =>
   app().execute<string | null>(`return JSON.parse(localStorage.getItem('orvana-user-profile:' + ${JSON.stringify(await profileUid())})).profile.customPhotoURL ?? null`);
 const dialogPhotoShows = 'const image = document.querySelector("[role=dialog] img"); return !!image && image.src.startsWith("blob:") && image.complete && image.naturalWidth === 24';
+
+async function signUp(email: string, firstName: string): Promise<void> {
+  await app().run(`const session = window.__ORVANA_TEST__.session;
+    await session.signUpWithEmail(${JSON.stringify(email)}, 'som-tam-42');
+    await session.createOnboardingUserProfile(session.getState().user, { firstName: ${JSON.stringify(firstName)}, hasCompletedOnboardingV2: true });`);
+}
 
 async function openProfile(): Promise<void> {
   await app().open('/home');
@@ -44,9 +59,7 @@ async function clickDialogButton(label: string): Promise<void> {
 }
 
 it('keeps an uploaded photo across a restart and deletes its file on removal', async () => {
-  await app().run(`const session = window.__ORVANA_TEST__.session;
-    await session.signUpWithEmail('mali@example.com', 'som-tam-42');
-    await session.createOnboardingUserProfile(session.getState().user, { firstName: 'Mali', hasCompletedOnboardingV2: true });`);
+  await signUp('mali@example.com', 'Mali');
   const uid = await profileUid();
   expect(uid).not.toBe('');
 
@@ -69,6 +82,21 @@ it('keeps an uploaded photo across a restart and deletes its file on removal', a
   await clickDialogButton('Change Avatar');
   await clickDialogButton('Remove');
   await app().waitForScript('return !document.querySelector("[role=dialog] img")?.src.startsWith("blob:")');
+  expect(await photoUrl()).toBeNull();
+  expect(await storedPhotoPaths()).toEqual([]);
+});
+
+it('refuses a PNG signature in front of an SVG drawing, and a picture wider than 4096 pixels', async () => {
+  await signUp('niran@example.com', 'Niran');
+  await openProfile();
+  await clickDialogButton('Change Avatar');
+  const alertSays = (text: string) => `return [...document.querySelectorAll('[role=dialog] [role=alert]')].some((alert) => alert.textContent.includes(${JSON.stringify(text)}))`;
+
+  await app().run(CHOOSE_PNG_SIGNED_SVG);
+  await app().waitForScript(alertSays('SVG drawings included, cannot be a profile photo'));
+  await app().run(choose(drawnPng(4097, 1)));
+  await app().waitForScript(alertSays('at most 4096 × 4096 pixels'));
+
   expect(await photoUrl()).toBeNull();
   expect(await storedPhotoPaths()).toEqual([]);
 });

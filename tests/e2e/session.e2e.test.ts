@@ -133,7 +133,7 @@ describe('an account on this computer', () => {
 
   it('reloading a deep path lands on the same screen', async () => {
     await app().open('/lessons/1.3?tab=worksheet');
-    await waitForScreen('not-ready');
+    await waitForScreen('lesson');
     expect(await location()).toBe('/lessons/1.3?tab=worksheet');
     await app().open('/conversation/abc');
     await waitForPath('/home');

@@ -59,6 +59,15 @@ export class WebDriverSession {
     await this.call('POST', `/element/${element}/value`, { text });
   }
 
+  /** Presses and releases each key in turn, at whatever has focus (WebDriver key codes such as "\uE004" for Tab). */
+  async pressKeys(keys: string): Promise<void> {
+    const actions = [...keys].flatMap((value) => [
+      { type: 'keyDown', value },
+      { type: 'keyUp', value },
+    ]);
+    await this.call('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions }] });
+  }
+
   async screenshot(): Promise<Buffer> {
     return Buffer.from(await this.call<string>('GET', '/screenshot'), 'base64');
   }

@@ -1,0 +1,22 @@
+// The interface string that names each part of speech of the dictionary's entries.
+export const PART_OF_SPEECH_KEYS: Readonly<Record<string, string>> = {
+  noun: 'dictionaryPosNoun',
+  verb: 'dictionaryPosVerb',
+  'proper-noun': 'dictionaryPosProperNoun',
+  adjective: 'dictionaryPosAdjective',
+  adverb: 'dictionaryPosAdverb',
+  interjection: 'dictionaryPosInterjection',
+  adj_noun: 'dictionaryPosAdjNoun',
+  classifier: 'dictionaryPosClassifier',
+  numeral: 'dictionaryPosNumeral',
+  character: 'dictionaryPosCharacter',
+  pronoun: 'dictionaryPosPronoun',
+  particle: 'dictionaryPosParticle',
+  conjunction: 'dictionaryPosConjunction',
+  preposition: 'dictionaryPosPreposition',
+  phrase: 'dictionaryPosPhrase',
+  prefix: 'dictionaryPosPrefix',
+  punct: 'dictionaryPosPunct',
+  proverb: 'dictionaryPosProverb',
+  abbrev: 'dictionaryPosAbbrev',
+};
