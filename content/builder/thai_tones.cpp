@@ -59,6 +59,7 @@ constexpr KnownReading kKnownReadings[] = {
     {"การ์ด", "gáat"},          // card
     {"ชาร์จ", "cháat"},         // charge
     {"ชีส", "chíit"},           // cheese
+    {"ซีรีส์", "sii-rîi"},       // series
     {"ซอส", "sɔ́ɔt"},            // sauce
     {"เพจ", "phéet"},           // page
     {"เทป", "théep"},           // tape
