@@ -272,6 +272,11 @@ const std::vector<ReviewedItem> kReviewedFillIns = {
     {"4.12", "___ครั้งนี้มีวัตถุประสงค์เพื่อศึกษาการนอนของนักศึกษา (This study aims to look at how students sleep.)", "ศึกษา"},  // the slot needs the noun
     {"4.12", "___ครั้งนี้มีวัตถุประสงค์เพื่อศึกษาการนอนของนักศึกษา (This study aims to look at how students sleep.)", "ผลการศึกษาพบว่า"},  // a findings frame, not a noun
     // End of units 3 and 4.
+    // Words taught late in the revision, inside answers already given.
+    {"2.12", "เมื่อวาน___สามชั่วโมง (Yesterday the power was out for three hours.)", "ดับ"},  // ดับ alone leaves out ไฟ, the power the gloss names
+    {"2.16", "รอ___เขาจะมา (Wait until he comes.)", "จน"},  // จน without กว่า does not take the จะ that follows
+    {"5.6", "วันนี้ผมจะ___โครงการใหม่ของบริษัทครับ (Today I'll present the company's new project.)", "นำ"},  // นำ alone is "lead, bring", not "present"
+    {"6.10", "แมวตัวนี้ไม่มีบ้าน ___จัง (This cat has no home. Poor thing.)", "น่า"},  // น่า never stands alone
 };
 
 // Word-order sentences whose hint pins the place of their time or place word.
