@@ -279,12 +279,11 @@ const std::vector<ReviewedItem> kReviewedFillIns = {
     {"6.10", "แมวตัวนี้ไม่มีบ้าน ___จัง (This cat has no home. Poor thing.)", "น่า"},  // น่า never stands alone
     // Practice added with those words.
     {"1.8", "ผมไม่___ปากกาครับ (I don't have a pen.)", "ไม่มี"},  // the blank follows ไม่; the whole phrase would repeat it
-    {"2.4", "วันเสาร์นี้___ไหมคะ (Are you free this Saturday?)", "ไม่ว่าง"},  // gloss asks "are you free"
-    {"2.4", "วันเสาร์นี้___ไหมคะ (Are you free this Saturday?)", "ตอนว่าง"},  // a noun, wrong as the predicate
     {"2.5", "ร้านนี้แพง___ร้านนั้น (This shop is more expensive than that one.)", "น้อยกว่า"},  // gloss says "more expensive"
     {"2.5", "ร้านนี้แพง___ร้านนั้น (This shop is more expensive than that one.)", "ดีกว่า"},  // แพงดีกว่า says nothing
     {"2.9", "รถไฟไปเชียงใหม่มีวันละสาม___ (There are three trains a day to Chiang Mai.)", "เที่ยวบิน"},  // flights are not trains
     {"2.9", "รถไฟไปเชียงใหม่มีวันละสาม___ (There are three trains a day to Chiang Mai.)", "เที่ยวเดียว"},  // "one-way", not a count
+    {"4.9", "ประกันสุขภาพของบริษัท___ค่ารักษาพยาบาลทั้งหมด (The company's health insurance covers all medical costs.)", "สำรองจ่าย"},  // the patient, not the insurer, pays in advance
     {"4.13", "ค่าธรรมเนียมเท่า___ (How much is the fee? (written form))", "เท่าใด"},  // the blank follows เท่า; the whole word would repeat it
 };
 
