@@ -29,6 +29,8 @@ import { createWorksheetProgressService, WORKSHEET_PROGRESS } from '../course/pr
 import { browserDeviceInfo, createProfilePhotoService, createUserProfileService, decodePicture, PROFILE_PHOTOS, PROFILES, SESSION } from '../learner';
 import { AUDIO, createAudioServices } from '../practice/audio';
 import { desktopBridge } from '../utils/desktopShell';
+import { createPersonalVocabulary, PERSONAL_VOCABULARY } from '../vocabulary/personal';
+import { createReviewScheduler, REVIEW_SCHEDULE } from '../vocabulary/review';
 import { THAI_ROMANIZER } from '../vocabulary/thaiDisplay';
 import { createDictionary, DICTIONARY } from '../vocabulary/dictionary';
 import { createSearchService, GLOBAL_SEARCH } from '../vocabulary/search';
@@ -37,6 +39,7 @@ import { afterPaintWhenIdle, CONTENT_WARM_UP, createContentWarmUp } from './boot
 import { ACCENT_UNLOCK, APPEARANCE } from './appearance/appearance';
 import { createAppearanceService } from './appearance/appearanceService';
 import { createOverlays, OVERLAYS } from './frame/overlays';
+import { createFrameNavigation, FRAME_NAVIGATION } from './frame/frameNavigation';
 import { searchSettingActions } from './frame/searchSettings';
 import { createProfileAssistant, PROFILE_ASSISTANT } from './profile/profileAssistant';
 import { pageBrowserSignIn } from './session/desktopSignIn';
@@ -91,6 +94,7 @@ export function createAppServices(win: Window): AppServices {
   provide(APPEARANCE, createAppearanceService({ settings, systemQuery: win.matchMedia('(prefers-color-scheme: dark)') }));
   const language = provide(LANGUAGE, createLanguageService({ settings }));
   const overlays = provide(OVERLAYS, createOverlays());
+  const navigation = provide(FRAME_NAVIGATION, createFrameNavigation());
 
   const audio = provide(AUDIO, createAudioServices({ settings, cloud, model, capabilities, serviceAudio: modelService.audio }));
   const catalog = provide(CATALOG, createPageCatalog(language, content));
@@ -99,9 +103,6 @@ export function createAppServices(win: Window): AppServices {
     createContentWarmUp({ content, contentLanguage: () => language.getState().selectedLanguage.contentLanguageCode, idle: () => afterPaintWhenIdle(win) }),
   );
   const dictionary = provide(DICTIONARY, createDictionary({ content, manifest: CONTENT_MANIFEST, loadAsset: content.loadAsset }));
-  const search = provide(GLOBAL_SEARCH, createSearchService({ catalog, language, dictionary, settings: searchSettingActions(overlays, session) }));
-  // Personal lessons come with the personal word store; until then a learner has none.
-  provide(CUSTOM_LESSONS, null);
   provide(WORKSHEET_PROGRESS, createWorksheetProgressService(documents));
   // Thai that the lessons' own words do not cover is romanized from the dictionary.
   provide(THAI_ROMANIZER, async (thai) => {
@@ -109,10 +110,15 @@ export function createAppServices(win: Window): AppServices {
     return unknown.length === words.length ? null : text;
   });
   const pointsState = provide(POINTS_STATE, createPointsState(documents));
-  provide(POINTS, createPointsService({ store: documents }));
-  provide(POINTS_TOASTS, createPointsToasts(sessionSettings, () => audio.sounds.points()));
+  const points = provide(POINTS, createPointsService({ store: documents }));
+  const toasts = provide(POINTS_TOASTS, createPointsToasts(sessionSettings, () => audio.sounds.points()));
   provide(ACCENT_UNLOCK, createAccentUnlock(documents));
   provide(PROFILE_ASSISTANT, createProfileAssistant(model));
 
-  return { services: registry, learnerScoped: [pointsState, search] };
+  const reviews = provide(REVIEW_SCHEDULE, createReviewScheduler(documents));
+  const personal = provide(PERSONAL_VOCABULARY, createPersonalVocabulary({ store: documents, session, language, model, points, toasts }));
+  provide(CUSTOM_LESSONS, personal.customLesson);
+  const search = provide(GLOBAL_SEARCH, createSearchService({ catalog, language, dictionary, savedWords: personal, settings: searchSettingActions(overlays, session, navigation) }));
+
+  return { services: registry, learnerScoped: [pointsState, reviews, personal, search] };
 }

@@ -10,6 +10,7 @@ export const SCREEN_MODULES: Readonly<Record<string, ScreenModule>> = {
   // Its own build entry too, so that the start page can preload it for a first visit.
   OnboardingRoute: () => import('../onboarding/onboardingEntry'),
   LessonRoute: () => import('../../course/screens/LessonScreen'),
+  VocabularyRoute: () => import('../../vocabulary/myDictionary/MyDictionaryScreen'),
 };
 
 export const loadNotReadyScreen: ScreenModule = () => import('../frame/NotReadyScreen');
