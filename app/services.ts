@@ -30,6 +30,7 @@ import { browserDeviceInfo, createProfilePhotoService, createUserProfileService,
 import { AUDIO, createAudioServices } from '../practice/audio';
 import { desktopBridge } from '../utils/desktopShell';
 import { createPersonalVocabulary, PERSONAL_VOCABULARY } from '../vocabulary/personal';
+import { ABILITY, createAbilityEstimate } from '../planning/ability';
 import { createReviewScheduler, REVIEW_SCHEDULE } from '../vocabulary/review';
 import { THAI_ROMANIZER } from '../vocabulary/thaiDisplay';
 import { createDictionary, DICTIONARY } from '../vocabulary/dictionary';
@@ -118,7 +119,8 @@ export function createAppServices(win: Window): AppServices {
   const reviews = provide(REVIEW_SCHEDULE, createReviewScheduler(documents));
   const personal = provide(PERSONAL_VOCABULARY, createPersonalVocabulary({ store: documents, session, language, model, points, toasts }));
   provide(CUSTOM_LESSONS, personal.customLesson);
+  const ability = provide(ABILITY, createAbilityEstimate({ session, catalog, personal, language, settings }));
   const search = provide(GLOBAL_SEARCH, createSearchService({ catalog, language, dictionary, savedWords: personal, settings: searchSettingActions(overlays, session, navigation) }));
 
-  return { services: registry, learnerScoped: [pointsState, reviews, personal, search] };
+  return { services: registry, learnerScoped: [pointsState, reviews, personal, ability, search] };
 }
