@@ -48,8 +48,9 @@ export function idKey(id: string): IDBValidKey {
 
 /**
  * The key of a composite index's equality field, which needs identity but no order: a string
- * stands as itself. WebKit misplaces keys in a range when two of them hold equal binary keys
- * followed by more, so the text key would hide every document of a learner from the walk.
+ * stands as itself. WebKit's IndexedDB never finds a stored key in which a binary part is followed
+ * by an array part (measured in the web view: even `[bytes, [1]]` is missed by a range around it),
+ * so no array may follow a text key; the value keys after this one are arrays.
  */
 export function equalityKey(value: StoredValue): IDBValidKey {
   return typeof value === 'string' ? [RANK.string, value] : indexKey(value);
