@@ -23,6 +23,7 @@ import { CLOUD, createCloudOpener } from '../cloud';
 import { checkStreakOnSignIn, createPointsService, createPointsState, createPointsToasts, POINTS, POINTS_STATE, POINTS_TOASTS } from '../community/points';
 import { CONTENT, CONTENT_MANIFEST, createPageContent } from '../content';
 import { createPageCatalog } from '../course/catalog';
+import { createDeepExplain, createWordAudio, DEEP_EXPLAIN, WORD_AUDIO } from '../course/flashcards';
 import { CATALOG } from '../course/catalogService';
 import { CUSTOM_LESSONS } from '../course/lessonRoute';
 import { createWorksheetProgressService, WORKSHEET_PROGRESS } from '../course/progress';
@@ -120,6 +121,17 @@ export function createAppServices(win: Window): AppServices {
   const personal = provide(PERSONAL_VOCABULARY, createPersonalVocabulary({ store: documents, session, language, model, points, toasts }));
   provide(CUSTOM_LESSONS, personal.customLesson);
   const ability = provide(ABILITY, createAbilityEstimate({ session, catalog, personal, language, settings }));
+  provide(WORD_AUDIO, createWordAudio(audio, capabilities));
+  provide(
+    DEEP_EXPLAIN,
+    createDeepExplain({
+      model,
+      settings,
+      learner: () => ({ profile: session.getState().userProfile, compactContext: ability.getState().compactContext }),
+      strings: language.strings,
+      languageName: () => language.getState().selectedLanguage.name,
+    }),
+  );
   const search = provide(GLOBAL_SEARCH, createSearchService({ catalog, language, dictionary, savedWords: personal, settings: searchSettingActions(overlays, session, navigation) }));
 
   return { services: registry, learnerScoped: [pointsState, reviews, personal, ability, search] };

@@ -55,7 +55,7 @@ describe('the live schedule', () => {
 describe('starring', () => {
   it('keeps every star set at the same time, and unstars one word only', async () => {
     await createLearnerDocument(cloud().store, 'star', { uid: 'star', starredWords: ['ไฟ'] });
-    const starred = async () => (await cloud().store.getDoc(learnerRef('star'))).get('starredWords');
+    const starred = async () => (await cloud().store.getDoc(learnerRef('star'))).get('starredWords') as string[];
     await Promise.all(['น้ำ', 'ดิน', 'ลม'].map((word) => scheduler.setStarred('star', word, true)));
     expect(new Set(await starred())).toEqual(new Set(['ไฟ', 'น้ำ', 'ดิน', 'ลม']));
     await Promise.all([scheduler.setStarred('star', 'ไฟ', false), scheduler.setStarred('star', 'ไฟ', true), scheduler.setStarred('star', 'ดิน', false)]);
