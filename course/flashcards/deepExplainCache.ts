@@ -34,7 +34,7 @@ export function createDeepExplainCache(settings: SettingsStore, log: Pick<Consol
   }
 
   const dropOldest = (count: number) => {
-    for (const key of [...entries.keys()].slice(0, count)) entries.delete(key);
+    for (const key of [...entries.keys()].slice(0, Math.max(0, count))) entries.delete(key);
   };
   const persist = () => settings.setJson(SETTINGS_KEYS.FLASHCARDS_DEEP_EXPLAIN_CACHE, Object.fromEntries(entries));
 
