@@ -116,7 +116,7 @@ export function DeepExplainPanel({ item, onReplay, onClose }: { item: Vocabulary
             <>
               <div className={styles.presets}>
                 {FOLLOW_UP_PRESETS.map((preset) => (
-                  <button key={preset.labelKey} type="button" disabled={!canAsk} onClick={() => void deepExplain.askFollowUp(t(preset.labelKey), preset.prompt)}>
+                  <button key={preset.labelKey} type="button" className={styles.preset} disabled={!canAsk} onClick={() => void deepExplain.askFollowUp(t(preset.labelKey), preset.prompt)}>
                     {t(preset.labelKey)}
                   </button>
                 ))}
@@ -129,7 +129,7 @@ export function DeepExplainPanel({ item, onReplay, onClose }: { item: Vocabulary
                 }}
               >
                 <input value={question} onChange={(event) => setQuestion(event.target.value)} placeholder={t('infopanelAskAFollowUp')} aria-label={t('infopanelAskAFollowUp')} />
-                <button type="submit" disabled={!canAsk || !question.trim()}>
+                <button type="submit" className={styles.preset} disabled={!canAsk || !question.trim()}>
                   {t('send')}
                 </button>
               </form>

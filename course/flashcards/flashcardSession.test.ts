@@ -30,7 +30,7 @@ beforeAll(async () => {
 const sessions: FlashcardSession[] = [];
 afterEach(() => sessions.splice(0).forEach((session) => session.dispose()));
 
-function open(overrides: { addPoints?: () => Promise<unknown> } = {}) {
+function open(overrides: { addPoints?: () => Promise<unknown>; reviews?: typeof reviews } = {}) {
   const awarded: Array<[string, number, string]> = [];
   const shown: number[] = [];
   const sounds = { right: vi.fn(), wrong: vi.fn(), flip: vi.fn(), star: vi.fn(), setComplete: vi.fn(), tick: vi.fn() };
@@ -38,7 +38,7 @@ function open(overrides: { addPoints?: () => Promise<unknown> } = {}) {
   const session = createFlashcardSession({
     lesson: current,
     uid: 'mai',
-    reviews,
+    reviews: overrides.reviews ?? reviews,
     catalog: { ...createStore({ units: [{ lessons: [earlier, current] }] }), loadLessonOnDemand: async () => null },
     customLessons: () => [],
     addPoints:
@@ -58,7 +58,9 @@ function open(overrides: { addPoints?: () => Promise<unknown> } = {}) {
   return { session, awarded, shown, sounds, played };
 }
 
-const settle = () => new Promise((resolve) => setTimeout(resolve, TIMING.CARD_EXIT_MS + TIMING.UNLOCK_MS + 20));
+/** Waits for the next card to take input, or for the set to end. */
+const settle = (session: FlashcardSession) =>
+  vi.waitFor(() => expect(session.getState().run?.complete || session.getState().run?.locked === false).toBe(true), { timeout: 3000 });
 const stored = async () => (await cloud().store.getDoc(learnerRef('mai'))).data()!;
 
 describe('a flashcard set on the local back end', () => {
@@ -74,7 +76,7 @@ describe('a flashcard set on the local back end', () => {
       const word = run().queue[0]!.thai;
       session.flip();
       session.answer(answers[word]!.shift()!);
-      await settle();
+      await settle(session);
     }
     expect(sounds.star).toHaveBeenCalledTimes(1);
     await vi.waitFor(async () => expect((await stored()).starredWords).toEqual(['ไก่']));
@@ -104,5 +106,21 @@ describe('a flashcard set on the local back end', () => {
     failing.session.answer('right');
     await vi.waitFor(() => expect(failing.session.getState().run).toBeNull(), { timeout: 3000 });
     expect(failing.shown).toEqual([]);
+  });
+});
+
+describe('starring from the word list', () => {
+  it('shows a star at once, keeps it once written, and takes it back when the write fails', async () => {
+    const { session } = open();
+    session.toggleStar('ไข่');
+    expect(session.isStarred('ไข่')).toBe(true);
+    await vi.waitFor(() => expect(session.getState().pendingStars).toEqual({}));
+    expect(session.isStarred('ไข่')).toBe(true);
+
+    const failing = open({ reviews: { ...reviews, setStarred: () => Promise.reject(new Error('offline')) } });
+    failing.session.toggleStar('ไข่');
+    expect(failing.session.isStarred('ไข่')).toBe(false);
+    await vi.waitFor(() => expect(failing.session.getState().pendingStars).toEqual({}));
+    expect(failing.session.isStarred('ไข่')).toBe(true);
   });
 });
