@@ -51,6 +51,8 @@ describe('a scripted study run', () => {
     const answered = answer(flip(startRun(deckOf(['a', 'b']), false)), 'right')!;
     const locked = answered.run;
     expect(locked.locked).toBe(true);
+    // The answered card stays on show while it leaves.
+    expect([currentCard(locked)?.thai, locked.leaving]).toEqual(['a', 'right']);
     expect(answer(locked, 'wrong')).toBeNull();
     expect(flip(locked)).toBe(locked);
     const dealt = advance(locked, () => 0);

@@ -12,7 +12,7 @@ export type CardKind = 'normal' | 'reversed' | 'write';
 export type Outcome = 'right' | 'wrong' | 'learned';
 
 export interface RunState {
-  /** Cards still to show in this pass, the current card first; empty once the set is complete. */
+  /** Cards still to show in this pass, the current card first (also while it leaves); empty once the set is complete. */
   queue: readonly VocabularyItem[];
   /** Cards answered wrong in this pass. */
   retry: readonly VocabularyItem[];
@@ -117,7 +117,6 @@ export function answer(run: RunState, outcome: Outcome): { run: RunState; result
   return {
     run: {
       ...run,
-      queue: run.queue.slice(1),
       retry: outcome === 'wrong' ? [...run.retry, card] : run.retry,
       streaks: { ...run.streaks, [card.thai]: streak },
       locked: true,
@@ -132,12 +131,12 @@ export function continueWriting(run: RunState) {
   return answer(run, run.writeResult === 'right' || run.markedCorrect ? 'right' : 'wrong');
 }
 
-/** Deals the next card, starts the retry pass, or completes the set; the run stays locked. */
+/** Takes the answered card away, then deals the next, starts the retry pass, or completes the set; the run stays locked. */
 export function advance(run: RunState, random: Random = Math.random): RunState {
-  const base = { ...run, ...CLEAN_CARD, leaving: null };
-  if (run.queue.length > 0) {
-    const next = run.queue[0]!;
-    return { ...base, position: run.position + 1, currentStreak: run.streaks[next.thai] ?? 0 };
+  const rest = run.queue.slice(1);
+  const base = { ...run, ...CLEAN_CARD, queue: rest, leaving: null };
+  if (rest.length > 0) {
+    return { ...base, position: run.position + 1, currentStreak: run.streaks[rest[0]!.thai] ?? 0 };
   }
   if (run.retry.length > 0) {
     const queue = shuffled(run.retry, random);
