@@ -8,14 +8,14 @@ export function ShortcutLegend({ kind, review }: { kind: CardKind; review: boole
   const keys: Array<[string[], string]> =
     kind === 'write'
       ? [
-          [['Enter'], `${t('flashcardsShortcutCheck')} / ${t('continue')}`],
+          [['Enter'], `${t('flashcardsShortcutCheck')} / ${t('flashcardsShortcutContinue')}`],
           [['Esc'], t('flashcardsShortcutExit')],
         ]
       : [
           [['Space'], t('flashcardsShortcutFlip')],
-          [['←', 'W', '1'], t('flashcardWrong')],
-          [['→', 'G', '2'], t('flashcardRight')],
-          ...(review ? [[['L'], t('flashcardsToMarkLearned')] as [string[], string]] : []),
+          [['←', 'W', '1'], t('flashcardsShortcutWrong')],
+          [['→', 'G', '2'], t('flashcardsShortcutRight')],
+          ...(review ? [[['L'], t('flashcardsShortcutLearned')] as [string[], string]] : []),
           [['Esc'], t('flashcardsShortcutExit')],
         ];
   return (

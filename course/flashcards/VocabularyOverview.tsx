@@ -72,7 +72,7 @@ export function VocabularyOverview({ lesson, schedule, session, focusWord, dialo
       <section className={styles.words} aria-labelledby="vocabulary-words">
         <header className={styles.wordsHeader}>
           <h2 id="vocabulary-words">
-            {words.length} {translatePlural('wordsLabel', words.length)}
+            {translatePlural('wordsLabel', words.length)}
           </h2>
           <span>{t('vocabularyTapToStar')}</span>
         </header>

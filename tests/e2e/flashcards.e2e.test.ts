@@ -95,8 +95,9 @@ describe('the flashcards of lesson 1.3', () => {
     expect(turns).toBe(8);
     await app().waitForScript('return !document.querySelector("[data-run]")', 5000);
 
+    // Five points for the set, on top of the ten an account starts with; the award lands just after the run.
+    await expect.poll(async () => (await learnerDocument(uid)).totalPoints, { timeout: 5000 }).toBe(10 + 5);
     const learner = await learnerDocument(uid);
-    expect(learner.totalPoints).toBe(10 + 5);
     const schedule = learner.reviewSchedule;
     expect(Object.keys(schedule).sort()).toEqual(Object.keys(answered).sort());
     for (const [word, entry] of Object.entries(schedule)) {
@@ -117,6 +118,9 @@ describe('the flashcards of lesson 1.3', () => {
     expect(await mastery()).toEqual({ percent: String(percent), counts: { new: String(wordCount - 7), learning: '6', almost: '1', mastered: '0' } });
     expect(await app().execute<string>('return document.querySelector("[data-action=start-flashcards]").textContent')).toBe('styleContinue Practicing');
     await capture('flashcards-overview-dark');
+    // A word named in the address is highlighted in the list.
+    await app().open(`/lessons/1.3?tab=vocabulary&word=${encodeURIComponent('ตำรวจ')}`);
+    await app().waitForScript('return document.querySelector("[data-focused]")?.dataset.word === "ตำรวจ"');
   });
 
   it('looks finished: a card front and back, and write mode, in dark and light', async () => {
