@@ -136,13 +136,13 @@ describe('the flashcards of lesson 1.3', () => {
       await press(KEY.escape);
     }
 
-    // Write mode deals a word known twice as a typing card: the meaning, and the Thai to type.
+    // Write mode deals words known twice as typing cards: the meaning, and the Thai to type.
     await app().run(`const hooks = window.__ORVANA_TEST__;
       const store = (await hooks.cloud.services()).store;
       const ref = hooks.cloud.doc('users', ${JSON.stringify(uid)});
-      const schedule = (await store.getDoc(ref)).data().reviewSchedule;
-      for (const entry of Object.values(schedule)) entry.streak = 2;
-      await store.updateDoc(ref, { reviewSchedule: schedule });`);
+      const words = [...document.querySelectorAll("[data-word]")].map((row) => row.dataset.word);
+      const dueAt = Math.floor(Date.now() / 1000) + 86400;
+      await store.updateDoc(ref, { reviewSchedule: Object.fromEntries(words.map((word) => [word, { lessonId: '1.3', streak: 2, dueAt }])) });`);
     for (const mode of ['dark', 'light']) {
       await app().execute(`localStorage.setItem("orvana-theme-mode", "${mode}"); localStorage.setItem("flashcards_writeMode:v1", "true")`);
       await openVocabulary();
