@@ -48,6 +48,7 @@ export function DeepExplainPanel({ item, onReplay, onClose }: { item: Vocabulary
   const readyFollowUps = state.followUps.filter((f) => f.status === 'ready').length;
   const limitReached = readyFollowUps >= FOLLOW_UP_LIMIT;
   const canAsk = deepExplain.canAskFollowUp();
+  const badges = badgesOf(state.header, t);
   const ask = () => {
     if (!question.trim()) return;
     void deepExplain.askFollowUp(question.trim(), questionPrompt(question), question.trim());
@@ -71,9 +72,9 @@ export function DeepExplainPanel({ item, onReplay, onClose }: { item: Vocabulary
           <strong>{t('infoPanelOtherTranslations')}:</strong> {state.header.otherTranslations.join(' • ')}
         </p>
       )}
-      {badgesOf(state.header, t).length > 0 && (
+      {badges.length > 0 && (
         <ul className={styles.badges}>
-          {badgesOf(state.header, t).map((badge) => (
+          {badges.map((badge) => (
             <li key={badge}>{badge}</li>
           ))}
         </ul>

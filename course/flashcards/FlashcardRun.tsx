@@ -9,9 +9,11 @@ import type { FlashcardSession } from './flashcardSession';
 import { ShortcutLegend } from './ShortcutLegend';
 import { currentCard, currentKind, isReviewCard, type RunState } from './studyRun';
 import { useRunKeys } from './useRunKeys';
-import type { SectionDialog } from './VocabularySection';
 import type { WordAudio } from './wordAudio';
 import styles from './FlashcardRun.module.css';
+
+/** The dialogs the vocabulary section opens over itself. */
+export type SectionDialog = 'options' | 'export' | 'deepExplain' | null;
 
 interface Props {
   run: RunState;

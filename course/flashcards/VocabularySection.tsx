@@ -19,14 +19,12 @@ import { DeepExplainPanel } from './DeepExplainPanel';
 import { ExportDialog } from './ExportDialog';
 import { createFlashcardOptions } from './flashcardOptions';
 import { createFlashcardSession } from './flashcardSession';
-import { FlashcardRun } from './FlashcardRun';
+import { FlashcardRun, type SectionDialog } from './FlashcardRun';
 import { OptionsDialog } from './OptionsDialog';
 import { VocabularyOverview } from './VocabularyOverview';
 import { WORD_AUDIO } from './wordAudio';
 import { DEEP_EXPLAIN } from './deepExplain';
 import styles from './VocabularySection.module.css';
-
-export type SectionDialog = 'options' | 'export' | 'deepExplain' | null;
 
 interface Props {
   lesson: Lesson;
