@@ -7,6 +7,7 @@ import { pathTo, PATHS, type ScreenProps } from '../../base/routes/paths';
 import { LESSON_TABS, lessonQuery, type LessonTab } from '../../base/routes/queryParams';
 import { Icon } from '../../base/ui/Icon';
 import { useSession } from '../../learner';
+import { ListeningSection } from '../../practice/listening';
 import { useLessonRoute } from '../catalogHooks';
 import { VocabularySection } from '../flashcards';
 import { localizedText, type Lesson } from '../lesson';
@@ -17,7 +18,7 @@ import styles from './LessonScreen.module.css';
 const SECTIONS: Readonly<Record<LessonTab, ComponentType<{ lesson: Lesson; focusWord?: string | null }> | null>> = {
   vocabulary: VocabularySection,
   worksheet: WorksheetSection,
-  listeningSpeaking: null,
+  listeningSpeaking: ListeningSection,
   test: null,
 };
 
