@@ -95,12 +95,6 @@ describe('moving between sections', () => {
     expect(activeTab()).toBe('worksheet');
   });
 
-  it('opens an unknown or missing section as the first the lesson offers', async () => {
-    await open(worksheetLesson('1.3'), 'vocabulary');
-    expect(activeTab()).toBe('worksheet');
-    expect($('h2')?.textContent).toBe('Worksheet');
-  });
-
   it('remembers a hidden sidebar on this device', async () => {
     await open(worksheetLesson('1.3'), 'test');
     click($('[data-action=hide-sidebar]')!);

@@ -8,6 +8,7 @@ import { ListeningSection } from '../../practice/listening';
 import type { Lesson } from '../lesson';
 import type { LessonSectionProps } from './sectionProps';
 import { TestSection } from './TestSection';
+import { VocabularySectionEntry } from './VocabularySectionEntry';
 import { WorksheetSectionEntry } from './WorksheetSectionEntry';
 
 export interface LessonSectionEntry {
@@ -20,6 +21,7 @@ export interface LessonSectionEntry {
 }
 
 export const LESSON_SECTIONS: readonly LessonSectionEntry[] = [
+  { id: 'vocabulary', labelKey: 'tabVocabulary', shortLabelKey: 'tabVocabulary', Component: VocabularySectionEntry },
   { id: 'worksheet', labelKey: 'tabWorksheet', shortLabelKey: 'tabWorksheet', Component: WorksheetSectionEntry },
   { id: 'listeningSpeaking', labelKey: 'tabListeningSpeaking', shortLabelKey: 'tabListeningShort', Component: ListeningSection },
   { id: 'test', labelKey: 'tabTest', shortLabelKey: 'tabTest', Component: TestSection },

@@ -71,10 +71,11 @@ describe('lesson 1.3 with no model', () => {
     expect(await app().execute<string>('return document.querySelector("[aria-current=page]").dataset.tab')).toBe('test');
     const tabs = await app().execute<string[]>('return [...document.querySelectorAll("[data-tab]")].map((tab) => tab.dataset.tab + " " + tab.textContent)');
     // Every section this build has, each with its number.
+    expect(tabs).toContain('vocabulary 1Vocabulary');
     expect(tabs).toContain('worksheet 2Worksheet');
     expect(tabs).toContain('listeningSpeaking 3Listening & Speaking');
     expect(tabs).toContain('test 4Test');
-    for (const [key, section] of [['2', 'worksheet'], ['3', 'listeningSpeaking'], ['4', 'test'], ['2', 'worksheet']] as const) {
+    for (const [key, section] of [['1', 'vocabulary'], ['2', 'worksheet'], ['3', 'listeningSpeaking'], ['4', 'test'], ['2', 'worksheet']] as const) {
       await press(key);
       await app().waitForScript(`return document.querySelector("[aria-current=page]").dataset.tab === "${section}" && !!document.querySelector("[data-section=${section}]")`);
     }

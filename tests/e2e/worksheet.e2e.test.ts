@@ -70,17 +70,17 @@ describe('the worksheet of lesson 1.3', () => {
     expect(await app().execute<number>('return document.querySelectorAll("[data-note] li").length')).toBe(3);
   });
 
-  it('names its section in the address; an unknown section is the first one offered, an unknown lesson goes home', async () => {
-    // An unknown section opens the first one the lesson offers.
+  it('names its section in the address; an unknown section is the vocabulary, an unknown lesson goes home', async () => {
     await app().open('/lessons/1.3?tab=elsewhere');
-    await app().waitForScript('return document.querySelector("[aria-current=page]")?.dataset.tab === "worksheet"');
+    await app().waitForScript('return document.querySelector("[aria-current=page]")?.dataset.tab === "vocabulary"');
+    await app().waitForScript('return !!document.querySelector("[data-section=vocabulary] [data-word]")');
     await app().open('/lessons/9.9?tab=worksheet');
     await app().waitForScript('return location.pathname === "/home"');
     await openWorksheet();
   });
 
   it('is answered with the keyboard alone, in tab order, and each check scores and rewards', async () => {
-    for (const stop of ['home', 'hide-sidebar', 'worksheet', 'listeningSpeaking', 'test', 'thai']) await tabTo(stop);
+    for (const stop of ['home', 'hide-sidebar', 'vocabulary', 'worksheet', 'listeningSpeaking', 'test', 'thai']) await tabTo(stop);
 
     // Matching: Enter on a prompt goes over to the answers; Enter there links and comes back to the next prompt.
     await tabTo('ex0:left');
