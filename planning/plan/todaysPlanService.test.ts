@@ -1,0 +1,222 @@
+import 'fake-indexeddb/auto';
+import { afterEach, describe, expect, it, vi } from 'vitest';
+import { createStore } from '../../base/services/store';
+import { createSettingsStore, memoryArea, type SettingsStore } from '../../base/settings/settingsStore';
+import { COLLECTIONS, doc, type DocumentStore } from '../../cloud';
+import { useLocalWindows } from '../../cloud/testing/localServices';
+import { createPointsService } from '../../community/points';
+import { createLearnerDocument, learnerNumber, learnerRef, type LearnerFields } from '../../learner';
+import type { PageAttention } from '../timer/pageAttention';
+import { createTaskTimer, type TaskTimer } from '../timer/taskTimer';
+import { createDayRecordStore, mergeDayRecords, readDayRecord, type DayRecord } from './dayRecords';
+import type { TimeBudget } from './learnerPlan';
+import { COURSE, MID_COURSE } from './testing/planFixtures';
+import { createTodaysPlanService, type TodaysPlanService } from './todaysPlanService';
+
+const NOW = new Date(2026, 11, 13, 12);
+const DAY = '2026-12-13';
+const UID = 'mali';
+const openWindows = useLocalWindows('todays-plan');
+// Already active today, so that an award brings no streak bonus and points count only the plan's bonus.
+const ACTIVE_TODAY = { uid: UID, firstName: 'Mali', totalPoints: 0, currentStreak: 3, lastActivityDate: DAY, dueForTest: 23 };
+
+const alwaysHere: PageAttention = { visible: () => true, watch: () => () => undefined };
+/** Due words: every scheduled word whose time has come, as many as the learner fixture says. */
+const dueCount = (learner: LearnerFields) => (typeof learner.dueForTest === 'number' ? learner.dueForTest : 0);
+
+interface Window {
+  plan: TodaysPlanService;
+  timer: TaskTimer;
+  settings: SettingsStore;
+}
+
+function deviceSettings(): SettingsStore {
+  const area = memoryArea();
+  return createSettingsStore([() => area]);
+}
+
+let started: Window[] = [];
+afterEach(() => {
+  started.forEach(({ plan, timer }) => {
+    plan.stopLearner();
+    timer.dispose();
+  });
+  started = [];
+});
+
+function openPlan(store: DocumentStore, device: SettingsStore = deviceSettings()): Window {
+  const timer = createTaskTimer({ settings: device, attention: alwaysHere, now: () => NOW.getTime() });
+  const plan = createTodaysPlanService({
+    store: async () => store,
+    settings: device,
+    records: createDayRecordStore(async () => store),
+    timer,
+    points: createPointsService({ store: async () => store, now: () => NOW }),
+    sources: { courseLessons: createStore(COURSE), customLessons: createStore([]), dueCount },
+    now: () => NOW,
+  });
+  const window = { plan, timer, settings: device };
+  started.push(window);
+  return window;
+}
+
+async function signIn(window: Window): Promise<void> {
+  window.plan.startLearner(UID);
+  await vi.waitFor(() => expect(window.plan.getState().loading).toBe(false));
+  await vi.waitFor(() => expect(window.plan.getState().plan).not.toBeNull());
+}
+
+async function learnerStore(fields: object = MID_COURSE): Promise<DocumentStore> {
+  const [services] = await openWindows(1);
+  await createLearnerDocument(services!.store, UID, { ...ACTIVE_TODAY, ...fields });
+  return services!.store;
+}
+
+const taskIds = (window: Window) => window.plan.getState().plan!.tasks.map((task) => task.id);
+const completeAll = (window: Window) => {
+  for (const task of window.plan.getState().plan!.tasks) {
+    if (window.plan.getState().completedTaskIds.includes(task.id)) continue;
+    window.plan.beginTask(task, task.id);
+    window.timer.forceComplete();
+  }
+};
+const totalPoints = async (store: DocumentStore) => learnerNumber((await store.getDoc(learnerRef(UID))).data()!, 'totalPoints');
+const cloudRecord = async (store: DocumentStore) => readDayRecord((await store.getDoc(doc(COLLECTIONS.DAILY_PLAN_COMPLETIONS, `${UID}_${DAY}`))).data(), DAY);
+
+describe('a day of the plan', () => {
+  it('offers each budget, starts with the first task, completes through the timer and keeps it across a restart', async () => {
+    const store = await learnerStore({ ...MID_COURSE, onboardingChoices: { learningGoal: 'survival', reason: 'visiting', pace: '1w' } });
+    const settings = deviceSettings();
+    const first = openPlan(store, settings);
+    await signIn(first);
+    // The recommendation of the answers: a short survival trip gets 15 minutes.
+    expect(first.plan.getState()).toMatchObject({ selectedBudget: 15, lockedBudget: null });
+    expect(Object.values(first.plan.getState().choices!).map((plan) => plan.tasks.length)).toEqual([2, 3, 3, 3]);
+
+    first.plan.selectBudget(30);
+    const [review, worksheet] = first.plan.getState().plan!.tasks;
+    first.plan.beginTask(review!, 'Essential Review');
+    expect(first.plan.getState().lockedBudget).toBe(30);
+    expect(first.timer.getState().active).toMatchObject({ taskId: review!.id, estimatedMinutes: 5, userId: UID });
+    first.timer.forceComplete();
+    expect(first.plan.getState().completedTaskIds).toEqual([review!.id]);
+    await vi.waitFor(async () => expect((await cloudRecord(store))?.completedTaskIds).toEqual([review!.id]));
+    first.plan.beginTask(worksheet!, 'Worksheet');
+    const frozen = taskIds(first);
+    first.plan.stopLearner();
+    first.timer.dispose();
+
+    const second = openPlan(store, settings);
+    await signIn(second);
+    expect(second.plan.getState()).toMatchObject({ lockedBudget: 30, completedTaskIds: [review!.id] });
+    expect(taskIds(second)).toEqual(frozen);
+    expect(second.timer.getState().active?.taskId).toBe(worksheet!.id);
+  });
+
+  it('records a completion that waited in the timer while the plan was not running', async () => {
+    const store = await learnerStore();
+    const window = openPlan(store);
+    await signIn(window);
+    const [review] = window.plan.getState().plan!.tasks;
+    window.plan.beginTask(review!, 'Essential Review');
+    window.plan.stopLearner();
+    window.timer.forceComplete();
+    expect(window.timer.pendingCompletions(UID).map((entry) => entry.taskId)).toEqual([review!.id]);
+    await signIn(window);
+    expect(window.plan.getState().completedTaskIds).toEqual([review!.id]);
+    expect(window.timer.pendingCompletions(UID)).toEqual([]);
+  });
+});
+
+describe('the completion bonus', () => {
+  async function finishedDay(budget: TimeBudget, claim: boolean) {
+    const store = await learnerStore();
+    const window = openPlan(store);
+    await signIn(window);
+    window.plan.selectBudget(budget);
+    window.plan.start();
+    completeAll(window);
+    expect(window.plan.getState().bonusAwarded).toBe(true);
+    const paid = claim ? await window.plan.claimBonus() : 0;
+    return { store, window, paid };
+  }
+
+  it.each([
+    // Claimed 50 at 30 minutes: the bigger bonus pays the 50 still owed.
+    ['claimed at 30, then 60', 30, true, [60], 50, 50],
+    // Finished at 30 but never claimed: nothing was paid, so the whole 100 is owed.
+    ['finished at 30 unclaimed, then 60', 30, false, [60], 0, 100],
+    // Claimed 25 at 15, moved through 30 unfinished to 60: 100 less the 25 paid.
+    ['claimed at 15, then 30 and 60', 15, true, [30, 60], 25, 75],
+    ['claimed at 60, then 90', 60, true, [90], 100, 50],
+  ] as const)('%s', async (_name, budget, claim, upgrades, firstPaid, secondPaid) => {
+    const { store, window, paid } = await finishedDay(budget, claim);
+    expect(paid).toBe(firstPaid);
+    for (const bigger of upgrades) await window.plan.upgrade(bigger);
+    expect(window.plan.getState().lockedBudget).toBe(upgrades.at(-1));
+    completeAll(window);
+    expect(await window.plan.claimBonus()).toBe(secondPaid);
+    expect(await window.plan.claimBonus()).toBe(0);
+    expect(await totalPoints(store)).toBe(firstPaid + secondPaid);
+    expect(await cloudRecord(store)).toMatchObject({ bonusClaimed: true, bonusPoints: firstPaid + secondPaid });
+  });
+
+  it('keeps the completions that the bigger plan still contains', async () => {
+    const { window } = await finishedDay(15, true);
+    const before = window.plan.getState().completedTaskIds;
+    await window.plan.upgrade(30);
+    expect(window.plan.getState().completedTaskIds).toEqual(before);
+    expect(window.plan.getState().plan!.tasks.length).toBeGreaterThan(before.length);
+    expect(window.plan.getState().bonusAwarded).toBe(false);
+  });
+
+  it('is paid once when two windows claim it at the same time', async () => {
+    const [one, two] = await openWindows(2);
+    await createLearnerDocument(one!.store, UID, { ...ACTIVE_TODAY, ...MID_COURSE });
+    const first = openPlan(one!.store);
+    await signIn(first);
+    first.plan.selectBudget(30);
+    first.plan.start();
+    completeAll(first);
+    const second = openPlan(two!.store, first.settings);
+    await signIn(second);
+    expect(second.plan.getState().bonusAwarded).toBe(true);
+
+    const paid = await Promise.all([first.plan.claimBonus(), second.plan.claimBonus()]);
+    expect(paid.sort()).toEqual([0, 50]);
+    expect(await totalPoints(one!.store)).toBe(50);
+  });
+});
+
+describe('the two copies of a day', () => {
+  const record = (completed: string[], extra: Partial<DayRecord> = {}) => readDayRecord({ date: DAY, lockedTimeBudget: 30, completedTaskIds: completed, ...extra }, DAY);
+
+  it.each([
+    ['both', record(['a', 'b']), record(['b', 'c']), ['b', 'c', 'a']],
+    ['only the device', record(['a']), null, ['a']],
+    ['only the cloud', null, record(['c']), ['c']],
+  ])('keeps the union of the completions with %s', (_name, local, cloud, expected) => {
+    expect(mergeDayRecords(local, cloud)?.completedTaskIds).toEqual(expected);
+  });
+
+  it('keeps a claim that either copy made', () => {
+    expect(mergeDayRecords(record([], { bonusClaimed: true, bonusPoints: 50 }), record([]))).toMatchObject({ bonusClaimed: true, bonusPoints: 50 });
+  });
+
+  it("shows completions made on another device and keeps this device's own", async () => {
+    const store = await learnerStore();
+    const settings = deviceSettings();
+    const window = openPlan(store, settings);
+    await signIn(window);
+    window.plan.selectBudget(30);
+    const [review, worksheet] = window.plan.getState().plan!.tasks;
+    window.plan.beginTask(review!, 'Review');
+    window.timer.forceComplete();
+    window.plan.stopLearner();
+    // Meanwhile another device finished the worksheet.
+    await vi.waitFor(async () => expect((await cloudRecord(store))?.completedTaskIds).toEqual([review!.id]));
+    await store.setDoc(doc(COLLECTIONS.DAILY_PLAN_COMPLETIONS, `${UID}_${DAY}`), { completedTaskIds: [worksheet!.id] }, { merge: true });
+    await signIn(window);
+    expect([...window.plan.getState().completedTaskIds].sort()).toEqual([review!.id, worksheet!.id].sort());
+  });
+});
