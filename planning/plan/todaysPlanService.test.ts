@@ -5,7 +5,7 @@ import { createSettingsStore, memoryArea, type SettingsStore } from '../../base/
 import { COLLECTIONS, doc, type DocumentStore } from '../../cloud';
 import { useLocalWindows } from '../../cloud/testing/localServices';
 import { createPointsService } from '../../community/points';
-import { createLearnerDocument, learnerNumber, learnerRef, type LearnerFields } from '../../learner';
+import { createLearnerDocument, createLiveLearner, learnerNumber, learnerRef, type LearnerFields, type LiveLearner } from '../../learner';
 import type { PageAttention } from '../timer/pageAttention';
 import { createTaskTimer, type TaskTimer } from '../timer/taskTimer';
 import { createDayRecordStore, mergeDayRecords, readDayRecord, type DayRecord } from './dayRecords';
@@ -25,6 +25,7 @@ const alwaysHere: PageAttention = { visible: () => true, watch: () => () => unde
 const dueCount = (learner: LearnerFields) => (typeof learner.dueForTest === 'number' ? learner.dueForTest : 0);
 
 interface Window {
+  learner: LiveLearner;
   plan: TodaysPlanService;
   timer: TaskTimer;
   settings: SettingsStore;
@@ -36,31 +37,36 @@ function deviceSettings(): SettingsStore {
 }
 
 let started: Window[] = [];
-afterEach(() => {
-  started.forEach(({ plan, timer }) => {
+afterEach(async () => {
+  started.forEach(({ learner, plan, timer }) => {
     plan.stopLearner();
+    learner.stopLearner();
     timer.dispose();
   });
   started = [];
+  // Cloud writes started by the last steps finish before the test's database goes.
+  await new Promise((settle) => setTimeout(settle, 100));
 });
 
 function openPlan(store: DocumentStore, device: SettingsStore = deviceSettings()): Window {
   const timer = createTaskTimer({ settings: device, attention: alwaysHere, now: () => NOW.getTime() });
+  const learner = createLiveLearner(async () => store);
   const plan = createTodaysPlanService({
-    store: async () => store,
     settings: device,
     records: createDayRecordStore(async () => store),
     timer,
     points: createPointsService({ store: async () => store, now: () => NOW }),
-    sources: { courseLessons: createStore(COURSE), customLessons: createStore([]), dueCount },
+    sources: { learner, courseLessons: createStore(COURSE), customLessons: createStore([]), dueCount },
     now: () => NOW,
   });
-  const window = { plan, timer, settings: device };
+  const window = { learner, plan, timer, settings: device };
   started.push(window);
   return window;
 }
 
+/** Starts the learner's services in the app's order: the live document, then the plan. */
 async function signIn(window: Window): Promise<void> {
+  window.learner.startLearner(UID);
   window.plan.startLearner(UID);
   await vi.waitFor(() => expect(window.plan.getState().loading).toBe(false));
   await vi.waitFor(() => expect(window.plan.getState().plan).not.toBeNull());

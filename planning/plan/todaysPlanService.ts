@@ -7,9 +7,9 @@ import { serviceKey } from '../../base/services/registry';
 import { createStore, type Store } from '../../base/services/store';
 import { SETTINGS_KEYS } from '../../base/settings/keys';
 import type { SettingsStore } from '../../base/settings/settingsStore';
-import { dayKey, watchDoc, type DocumentStore, type Unsubscribe } from '../../cloud';
+import { dayKey, type Unsubscribe } from '../../cloud';
 import type { Lesson } from '../../course/lesson';
-import { learnerRef, type LearnerFields } from '../../learner';
+import type { LearnerFields, LiveLearnerState } from '../../learner';
 import type { PointsService } from '../../community/points';
 import type { TaskTimer } from '../timer/taskTimer';
 import { addLocalCompletion, bonusOwed, isStartedDay, mergeDayRecords, readLocalDay, writeLocalDay, type DayRecord, type DayRecordStore } from './dayRecords';
@@ -54,8 +54,9 @@ export interface TodaysPlanService extends Store<TodaysPlanState>, LearnerScoped
 
 export const TODAYS_PLAN = serviceKey<TodaysPlanService>('todaysPlan');
 
-/** Where a plan's lessons and due words come from; each is followed for changes. */
+/** Where a plan's learner, lessons and due words come from; each is followed for changes. */
 export interface PlanSources {
+  learner: Store<LiveLearnerState>;
   courseLessons: Store<readonly Lesson[]>;
   customLessons: Store<readonly Lesson[]>;
   /** The words due now among the lessons' words, by the review schedule of the learner. */
@@ -63,7 +64,6 @@ export interface PlanSources {
 }
 
 export interface TodaysPlanOptions {
-  store: () => Promise<DocumentStore>;
   settings: SettingsStore;
   records: DayRecordStore;
   timer: TaskTimer;
@@ -89,11 +89,10 @@ const signedOut = (day: string): TodaysPlanState => ({
 
 const sameTasks = (a: readonly PlanTask[], b: readonly PlanTask[]) => JSON.stringify(a) === JSON.stringify(b);
 
-export function createTodaysPlanService({ store: openStore, settings, records, timer, points, sources, now = () => new Date() }: TodaysPlanOptions): TodaysPlanService {
+export function createTodaysPlanService({ settings, records, timer, points, sources, now = () => new Date() }: TodaysPlanOptions): TodaysPlanService {
   const state = createStore(signedOut(dayKey(now())));
   const { update } = state;
   let generation = 0;
-  let learner: LearnerFields | null = null;
   /** The frozen tasks of the started challenge. */
   let snapshot: PlanTask[] = [];
   let stops: Unsubscribe[] = [];
@@ -108,7 +107,8 @@ export function createTodaysPlanService({ store: openStore, settings, records, t
   }
 
   function planInputs(): PlanInputs | null {
-    if (!learner) return null;
+    const { uid, learner } = sources.learner.getState();
+    if (!learner || uid !== current().uid) return null;
     const courseLessons = sources.courseLessons.getState();
     const customLessons = sources.customLessons.getState();
     return { learner, courseLessons, customLessons, dueCount: sources.dueCount(learner, [...courseLessons, ...customLessons]), now: now() };
@@ -196,10 +196,27 @@ export function createTodaysPlanService({ store: openStore, settings, records, t
     });
   }
 
-  async function loadDay(uid: string, mine: number, learnerRead: Promise<LearnerFields>) {
+  /** The learner's document once the live source has read it. */
+  function learnerOf(uid: string): Promise<LearnerFields> {
+    return new Promise((resolve) => {
+      const check = () => {
+        const { uid: owner, learner } = sources.learner.getState();
+        if (owner !== uid || !learner) return false;
+        resolve(learner);
+        return true;
+      };
+      if (check()) return;
+      const stop = sources.learner.subscribe(() => {
+        if (check()) stop();
+      });
+      stops.push(stop);
+    });
+  }
+
+  async function loadDay(uid: string, mine: number) {
     const day = dayKey(now());
     update({ ...signedOut(day), uid });
-    const [cloud, learnerDocument] = await Promise.all([records.read(uid, day), learnerRead]);
+    const [cloud, learnerDocument] = await Promise.all([records.read(uid, day), learnerOf(uid)]);
     if (mine !== generation) return;
     adopt(mergeDayRecords(readLocalDay(settings, day), cloud), learnerDocument);
 
@@ -217,7 +234,6 @@ export function createTodaysPlanService({ store: openStore, settings, records, t
     generation += 1;
     stops.forEach((stop) => stop());
     stops = [];
-    learner = null;
     snapshot = [];
     clearTimeout(warningTimer);
     state.setState(signedOut(dayKey(now())));
@@ -226,33 +242,15 @@ export function createTodaysPlanService({ store: openStore, settings, records, t
   function startLearner(uid: string) {
     stopLearner();
     const mine = generation;
-    let firstRead: (learner: LearnerFields) => void;
-    const learnerRead = new Promise<LearnerFields>((resolve) => (firstRead = resolve));
-    openStore().then(
-      (documents) => {
-        if (mine !== generation) return;
-        stops.push(
-          watchDoc(documents, learnerRef(uid), {
-            next: (snapshotOfLearner) => {
-              if (mine !== generation) return;
-              learner = snapshotOfLearner.data() ?? {};
-              firstRead(learner);
-              recompute();
-            },
-            error: (error) => console.warn('[TodaysPlan] Error loading state:', error),
-          }),
-        );
-      },
-      (error: unknown) => console.warn('[TodaysPlan] Error loading state:', error),
-    );
     stops.push(
+      sources.learner.subscribe(recompute),
       sources.courseLessons.subscribe(recompute),
       sources.customLessons.subscribe(recompute),
       timer.onComplete((task) => {
         if (task.userId === uid && mine === generation) recordCompletion(uid, task.taskId);
       }),
     );
-    void loadDay(uid, mine, learnerRead);
+    void loadDay(uid, mine);
   }
 
   function lock() {
