@@ -17,12 +17,15 @@ import { createPageCatalog } from '../course/catalog';
 import { CATALOG } from '../course/catalogService';
 import { CUSTOM_LESSONS } from '../course/lessonRoute';
 import { createWorksheetProgressService, WORKSHEET_PROGRESS } from '../course/progress';
-import { browserDeviceInfo, createProfilePhotoService, createUserProfileService, decodePicture, PROFILE_PHOTOS, PROFILES, SESSION } from '../learner';
+import { browserDeviceInfo, createLiveLearner, createProfilePhotoService, createUserProfileService, decodePicture, LIVE_LEARNER, PROFILE_PHOTOS, PROFILES, SESSION } from '../learner';
+import { createDayRecordStore, createTodaysPlanService, TODAYS_PLAN } from '../planning/plan';
+import { createTaskTimer, TASK_TIMER, windowAttention } from '../planning/timer';
 import { AUDIO, createAudioServices } from '../practice/audio';
 import { THAI_ROMANIZER } from '../vocabulary/thaiDisplay';
 import { createDictionary, DICTIONARY } from '../vocabulary/dictionary';
 import { createSearchService, GLOBAL_SEARCH } from '../vocabulary/search';
 import { createAccentUnlock } from './appearance/accentUnlock';
+import { createStore } from '../base/services/store';
 import { afterPaintWhenIdle, CONTENT_WARM_UP, createContentWarmUp } from './boot/contentWarmUp';
 import { ACCENT_UNLOCK, APPEARANCE } from './appearance/appearance';
 import { createAppearanceService } from './appearance/appearanceService';
@@ -97,10 +100,29 @@ export function createAppServices(win: Window): AppServices {
     return unknown.length === words.length ? null : text;
   });
   const pointsState = provide(POINTS_STATE, createPointsState(documents));
-  provide(POINTS, createPointsService({ store: documents }));
+  const points = provide(POINTS, createPointsService({ store: documents }));
   provide(POINTS_TOASTS, createPointsToasts(sessionSettings, () => audio.sounds.points()));
   provide(ACCENT_UNLOCK, createAccentUnlock(documents));
   provide(PROFILE_ASSISTANT, createProfileAssistant(model));
 
-  return { services: registry, learnerScoped: [pointsState, search] };
+  const liveLearner = provide(LIVE_LEARNER, createLiveLearner(documents));
+  const timer = provide(TASK_TIMER, createTaskTimer({ settings, attention: windowAttention(win) }));
+  const todaysPlan = provide(
+    TODAYS_PLAN,
+    createTodaysPlanService({
+      settings,
+      records: createDayRecordStore(documents),
+      timer,
+      points,
+      sources: {
+        learner: liveLearner,
+        courseLessons: { getState: catalog.lessons, subscribe: catalog.subscribe },
+        // Personal lessons and due words join when the personal word store and the review schedule land.
+        customLessons: createStore([]),
+        dueCount: () => 0,
+      },
+    }),
+  );
+
+  return { services: registry, learnerScoped: [pointsState, search, liveLearner, todaysPlan] };
 }

@@ -1,4 +1,5 @@
 import { describe, expect, it } from 'vitest';
+import type { LearnerFields } from '../../learner';
 import { TASK_CATEGORIES } from './categories';
 import type { TimeBudget } from './learnerPlan';
 import { ALL_DONE, COURSE, lesson, MID_COURSE, NEW_LEARNER, READY_FOR_TEST } from './testing/planFixtures';
@@ -8,7 +9,7 @@ import { generateTodaysPlan, refreshDynamicPlanTasks, taskDay, type PlanInputs }
 const NOW = new Date(2026, 11, 13, 12);
 const DAY = '2026-12-13';
 
-const inputs = (learner: object, dueCount = 0, extra: Partial<PlanInputs> = {}): PlanInputs => ({
+const inputs = (learner: LearnerFields, dueCount = 0, extra: Partial<PlanInputs> = {}): PlanInputs => ({
   learner,
   courseLessons: COURSE,
   customLessons: [],

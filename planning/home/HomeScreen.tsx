@@ -1,0 +1,57 @@
+import { useService } from '../../base/services/ServicesProvider';
+import { useStore } from '../../base/services/useStore';
+import { StreakCelebration } from '../../community/points';
+import { CATALOG } from '../../course/catalogService';
+import { hasCourseHistory } from '../../course/progress';
+import { CommunityPanel } from './CommunityPanel';
+import { CourseUnits } from './CourseUnits';
+import { FirstSteps } from './FirstSteps';
+import type { HomeActions } from './homeActions';
+import { HomeFooter } from './HomeFooter';
+import { HomeHeader } from './HomeHeader';
+import styles from './HomeScreen.module.css';
+import { PracticeGrid } from './PracticeGrid';
+import { ReviewCard } from './ReviewCard';
+import { TodaysPlanPanel } from './TodaysPlanPanel';
+import { useHomeLearner } from './useHomeLearner';
+
+/**
+ * Where a signed-in learner lands every day: the course, the review, the practice skills, today's
+ * plan and their points. A learner without any history is pointed at the first lesson and the plan.
+ */
+export function HomeScreen({ actions }: { actions: HomeActions }) {
+  const { learner, loaded } = useHomeLearner();
+  useStore(useService(CATALOG));
+  const firstLesson = useService(CATALOG).lessons()[0];
+  const firstDay = loaded && !hasCourseHistory(learner) && firstLesson !== undefined;
+  const review = <ReviewCard learner={learner} loading={!loaded} dueCount={null} />;
+  return (
+    <main className={styles.page} data-screen="home" data-first-day={firstDay}>
+      <HomeHeader onOpenProfile={actions.openProfile} />
+      <div className={styles.columns}>
+        <div className={styles.main}>
+          {firstDay ? (
+            <>
+              <FirstSteps lesson={firstLesson} />
+              <CourseUnits learner={learner} loaded={loaded} />
+              <PracticeGrid />
+              {review}
+            </>
+          ) : (
+            <>
+              <PracticeGrid />
+              {review}
+              <CourseUnits learner={learner} loaded={loaded} />
+            </>
+          )}
+        </div>
+        <aside className={styles.side}>
+          <TodaysPlanPanel learner={learner} />
+          <CommunityPanel />
+        </aside>
+      </div>
+      <HomeFooter actions={actions} />
+      <StreakCelebration />
+    </main>
+  );
+}

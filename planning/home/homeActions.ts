@@ -1,0 +1,6 @@
+// What the home screen asks of the frame around it: the dialogs and the account actions it owns.
+export interface HomeActions {
+  openProfile(): void;
+  openCustomize(): void;
+  logOut(): void;
+}
