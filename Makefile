@@ -84,7 +84,7 @@ test: build
 	npx vitest run --config tests/e2e/vitest.config.ts
 
 bench: build
-	node bench/run.mjs
+	node bench/run.mjs $(BENCH)
 
 clean:
 	rm -rf $(BUILD)

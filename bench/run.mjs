@@ -230,11 +230,18 @@ async function benchHomeScreenMemory() {
   );
 }
 
-benchFirstPaint();
-benchContentTable();
-await benchContentQueries();
-await benchDictionarySearch();
-await benchRomanizationCoverage();
-await benchHomeScreenMemory();
-await benchCloudLocalWindow();
-benchCloudLocal();
+// `node bench/run.mjs dictionary memory` runs only the benchmarks whose names contain those words.
+const BENCHMARKS = {
+  'first-paint': benchFirstPaint,
+  'content-table': benchContentTable,
+  'content-queries': benchContentQueries,
+  'dictionary-search': benchDictionarySearch,
+  'romanization-coverage': benchRomanizationCoverage,
+  'home-memory': benchHomeScreenMemory,
+  'cloud-local-window': benchCloudLocalWindow,
+  'cloud-local-node': benchCloudLocal,
+};
+const wanted = process.argv.slice(2);
+for (const [name, bench] of Object.entries(BENCHMARKS)) {
+  if (wanted.length === 0 || wanted.some((word) => name.includes(word))) await bench();
+}
