@@ -1,8 +1,10 @@
+import { useEffect } from 'react';
 import { useService } from '../../base/services/ServicesProvider';
 import { useStore } from '../../base/services/useStore';
 import { StreakCelebration } from '../../community/points';
 import { CATALOG } from '../../course/catalogService';
 import { hasCourseHistory } from '../../course/progress';
+import { TODAYS_PLAN } from '../plan';
 import { CommunityPanel } from './CommunityPanel';
 import { CourseUnits } from './CourseUnits';
 import { FirstSteps } from './FirstSteps';
@@ -24,6 +26,12 @@ export function HomeScreen({ actions }: { actions: HomeActions }) {
   useStore(useService(CATALOG));
   const firstLesson = useService(CATALOG).lessons()[0];
   const firstDay = loaded && !hasCourseHistory(learner) && firstLesson !== undefined;
+  const planState = useStore(useService(TODAYS_PLAN));
+  const ready = loaded && !planState.loading && planState.plan !== null;
+  // The moment home shows the learner's own course and plan, for the benchmarks.
+  useEffect(() => {
+    if (ready) performance.mark('home-ready');
+  }, [ready]);
   const review = <ReviewCard learner={learner} loading={!loaded} dueCount={null} />;
   return (
     <main className={styles.page} data-screen="home" data-first-day={firstDay}>
