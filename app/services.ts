@@ -1,6 +1,15 @@
 // The page's services, created once, in order, each available to those created after it: the
 // device and the network, the data layers, the learner, the frame's own, then the features.
-import { createModelClient, MODEL, transportFor } from '../assistant';
+import {
+  createModelCapabilities,
+  createModelClient,
+  createModelService,
+  desktopModelHost,
+  MODEL,
+  MODEL_CAPABILITIES,
+  MODEL_SERVICE,
+  transportFor,
+} from '../assistant';
 import { BUILD_CONFIG } from '../base/config/buildConfig';
 import { createLanguageService } from '../base/i18n/languageService';
 import { LANGUAGE } from '../base/i18n/strings';
@@ -21,6 +30,7 @@ import { browserDeviceInfo, createLiveLearner, createProfilePhotoService, create
 import { createDayRecordStore, createTodaysPlanService, TODAYS_PLAN } from '../planning/plan';
 import { createTaskTimer, TASK_TIMER, windowAttention } from '../planning/timer';
 import { AUDIO, createAudioServices } from '../practice/audio';
+import { desktopBridge } from '../utils/desktopShell';
 import { THAI_ROMANIZER } from '../vocabulary/thaiDisplay';
 import { createDictionary, DICTIONARY } from '../vocabulary/dictionary';
 import { createSearchService, GLOBAL_SEARCH } from '../vocabulary/search';
@@ -54,8 +64,10 @@ export function createAppServices(win: Window): AppServices {
   const cloud = provide(CLOUD, createCloudOpener());
   const documents = async () => (await cloud()).store;
   const content = provide(CONTENT, createPageContent());
-  const transport = transportFor(BUILD_CONFIG, cloud);
-  const model = provide(MODEL, createModelClient(() => transport));
+  const bridge = desktopBridge();
+  const modelService = provide(MODEL_SERVICE, createModelService({ settings, host: bridge ? desktopModelHost(bridge) : null }));
+  const capabilities = provide(MODEL_CAPABILITIES, createModelCapabilities(BUILD_CONFIG.firebase !== undefined, modelService));
+  const model = provide(MODEL, createModelClient(transportFor(BUILD_CONFIG, cloud, modelService)));
 
   const profiles = provide(
     PROFILES,
@@ -83,7 +95,7 @@ export function createAppServices(win: Window): AppServices {
   const language = provide(LANGUAGE, createLanguageService({ settings }));
   const overlays = provide(OVERLAYS, createOverlays());
 
-  const audio = provide(AUDIO, createAudioServices({ settings, cloud, model }));
+  const audio = provide(AUDIO, createAudioServices({ settings, cloud, model, capabilities, serviceAudio: modelService.audio }));
   const catalog = provide(CATALOG, createPageCatalog(language, content));
   provide(
     CONTENT_WARM_UP,

@@ -40,7 +40,7 @@ describe('isRetryableFailure', () => {
     ['"[503 …]" in the message', failure('[503 Service Unavailable] try later'), true],
     ['a 400 whose message says INTERNAL', failure('[400 Bad Request] INTERNAL'), false],
     ['a fetch failure with no status', new TypeError('Failed to fetch'), true],
-    ['an aborted request', failure('The operation was aborted.', { name: 'AbortError' }), true],
+    ['an aborted request', failure('The operation was aborted.', { name: 'AbortError' }), false],
     ['our parse failure', new ModelParseError('story', 'Unexpected end of JSON input'), true],
     ['"rate limited"', failure('Caller was rate limited'), true],
     ['"rate-limit"', failure('rate-limit hit'), true],
@@ -63,7 +63,7 @@ describe('isTransientNetworkFailure', () => {
     ['"Load failed"', new TypeError('Load failed'), true],
     ['"NetworkError when attempting to fetch resource."', new TypeError('NetworkError when attempting to fetch resource.'), true],
     ['a fetch failure that carries a 500', failure('Failed to fetch', { status: 500 }), false],
-    ['an abort name in another case', failure('stopped', { name: 'aborterror' }), true],
+    ['an abort, in any case of its name', failure('stopped', { name: 'aborterror' }), false],
     ['a plain failure', failure('Something went wrong'), false],
   ])('%s → %s', (_, error, expected) => {
     expect(isTransientNetworkFailure(error)).toBe(expected);

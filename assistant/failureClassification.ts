@@ -45,15 +45,23 @@ function deviceIsOffline(): boolean {
   return typeof navigator !== 'undefined' && navigator.onLine === false;
 }
 
-/** A failure of the connection rather than of the request: worth another try, not worth a report. */
+/**
+ * A failure of the connection rather than of the request: worth another try, not worth a report.
+ * An abort is not one: it is a decision (a time limit passed, the learner left), so it ends the
+ * call instead of starting another request.
+ */
 export function isTransientNetworkFailure(error: unknown): boolean {
+  if (isAbort(error)) return false;
   if (deviceIsOffline()) return true;
   const status = httpStatusOf(error);
   if (isHttpError(status)) return false;
   const message = errorMessage(error).toLowerCase();
-  if (status === undefined && NETWORK_PHRASES.some((phrase) => message.includes(phrase))) return true;
+  return status === undefined && NETWORK_PHRASES.some((phrase) => message.includes(phrase));
+}
+
+function isAbort(error: unknown): boolean {
   const name = fieldOf(error, 'name');
-  return (typeof name === 'string' && name.toLowerCase() === 'aborterror') || message.includes('abort');
+  return typeof name === 'string' && name.toLowerCase() === 'aborterror';
 }
 
 export interface AppCheckThrottle {
@@ -72,7 +80,7 @@ export function appCheckThrottleOf(error: unknown): AppCheckThrottle | null {
 }
 
 export function isRetryableFailure(error: unknown): boolean {
-  if (appCheckThrottleOf(error)) return false;
+  if (isAbort(error) || appCheckThrottleOf(error)) return false;
   const status = httpStatusOf(error);
   if (isHttpError(status)) return RETRYABLE_STATUSES.has(status);
   return (

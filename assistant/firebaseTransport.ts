@@ -29,14 +29,14 @@ export function createFirebaseTransport(cloud: CloudOpener): ModelTransport {
   }
 
   return {
-    async generate(request) {
+    async generate(request, signal) {
       const model = await modelFor(request);
-      const { response } = await model.generateContent(wireRequest(request));
+      const { response } = await model.generateContent(wireRequest(request), { signal });
       return response;
     },
-    async generateStream(request) {
+    async generateStream(request, signal) {
       const model = await modelFor(request);
-      return model.generateContentStream(wireRequest(request));
+      return model.generateContentStream(wireRequest(request), { signal });
     },
   };
 }

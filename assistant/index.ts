@@ -1,6 +1,6 @@
 // The model client as features use it. Transports and the retry rule's internals stay inside.
 export { MODEL, createModelClient } from './modelClient';
-export type { CallOptions, JsonCallOptions, ModelClient, StreamJsonOptions, StreamTextOptions } from './modelClient';
+export type { CallOptions, JsonCallOptions, ModelClient, ModelClientOptions, StreamJsonOptions, StreamTextOptions } from './modelClient';
 export { MODELS, MODEL_TIMEOUT_MS, THINKING_LEVELS, thinkingConfig } from './models';
 export type { ModelKey, ThinkingLevelKey } from './models';
 export { ADMIN_SAFETY_SETTINGS, userTurn } from './modelRequest';
@@ -12,6 +12,7 @@ export { mergeStreamText } from './mergeStreamText';
 export { parseJsonAnswer } from './parseJsonAnswer';
 export { parsePartialRecord } from './partialJson';
 export { retryWithBackoff } from './retryWithBackoff';
+export { isRetryableFailure } from './failureClassification';
 export { TimeoutError, withTimeout } from './withTimeout';
 export { ensureAppCheck } from './appCheck';
 export type { AppCheckTokenSource } from './appCheck';
@@ -20,7 +21,19 @@ export {
   ContentBlockedError,
   ModelNotConfiguredError,
   ModelParseError,
+  ModelServiceError,
 } from './modelErrors';
+export type { ModelServiceFailure } from './modelErrors';
 export { buildCoreSystemPrompt } from './coreSystemPrompt';
 export type { CorePromptOptions } from './coreSystemPrompt';
 export { ROMANIZATION_RULES } from './romanizationRules';
+
+// The learner's own OpenAI-compatible service, and what the app can offer with it (README.md).
+export { MODEL_CAPABILITIES, createModelCapabilities, useModelCapabilities } from './modelService/capabilities';
+export type { ModelCapabilities } from './modelService/capabilities';
+export { MODEL_SERVICE, createModelService } from './modelService/modelService';
+export type { ModelService } from './modelService/modelService';
+export { desktopModelHost } from './modelService/desktopHost';
+export type { ServiceAudio } from './modelService/serviceAudio';
+export { decodeWav, encodeWav, resample } from './modelService/wav';
+export { ModelServiceSection } from './settings/ModelServiceSection';

@@ -1,10 +1,14 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { memorySettings } from '../utils/testing/testServices';
 import { createModelClient } from './modelClient';
 import { ModelNotConfiguredError } from './modelErrors';
 import { userTurn, type ModelRequest } from './modelRequest';
 import { thinkingConfig } from './models';
 import { transportFor } from './modelTransport';
 import { NO_MODEL_TRANSPORT } from './noModelTransport';
+import { createModelService } from './modelService/modelService';
+import { NO_NAMES } from './modelService/serviceNames';
+import { memoryModelHost } from './testing/memoryModelHost';
 import { createScriptedModel } from './testing/scriptedTransport';
 import { TimeoutError } from './withTimeout';
 
@@ -25,11 +29,21 @@ beforeEach(() => {
 afterEach(() => vi.useRealTimers());
 
 describe('transport choice', () => {
-  it('uses no model unless the build names a Firebase project', () => {
-    const cloud = () => Promise.reject(new Error('not opened'));
-    expect(transportFor({}, cloud)).toBe(NO_MODEL_TRANSPORT);
-    expect(createModelClient(() => transportFor({}, cloud)).isConfigured()).toBe(false);
-    expect(transportFor({ firebase: { apiKey: 'k', projectId: 'p', appId: 'a' } }, cloud)).not.toBe(NO_MODEL_TRANSPORT);
+  const cloud = () => Promise.reject(new Error('not opened'));
+
+  it("uses Firebase when the build names a project, else the learner's service once it offers chat, else none", async () => {
+    const service = createModelService({ settings: memorySettings(), host: memoryModelHost() });
+    expect(transportFor({ firebase: { apiKey: 'k', projectId: 'p', appId: 'a' } }, cloud, service)()).not.toBe(NO_MODEL_TRANSPORT);
+    const chosen = transportFor({}, cloud, service);
+    const client = createModelClient(chosen);
+    expect([chosen(), client.isConfigured()]).toEqual([NO_MODEL_TRANSPORT, false]);
+
+    await vi.waitFor(() => expect(service.getState().loaded).toBe(true));
+    await service.save({ base: 'http://127.0.0.1:9/v1', names: { ...NO_NAMES, models: { FLASH: 'm', FLASH_LITE_PREVIEW: '', HYDROGEN: '' } }, key: '' });
+    expect([chosen(), client.isConfigured()]).toEqual([service.transport, true]);
+
+    await service.save({ base: '', names: service.getState().names, key: '' });
+    expect([chosen(), client.isConfigured()]).toEqual([NO_MODEL_TRANSPORT, false]);
   });
 });
 
@@ -57,6 +71,7 @@ describe('generateJson', () => {
     await expect(scripted.client.generateJson(STORY_REQUEST, { label: 'story' })).resolves.toEqual({ title: 'ตลาดนัด' });
     expect(scripted.requests).toEqual([
       {
+        modelKey: 'FLASH',
         modelId: 'gemini-3.8-flash',
         systemInstruction: 'You write short stories.',
         contents: [{ role: 'user', parts: [{ text: 'Write a story about the market.' }] }],
@@ -113,7 +128,7 @@ describe('streamJson', () => {
     await expect(result).resolves.toEqual({ title: 'B' });
   });
 
-  it("fails with the feature's message at the time limit and shows nothing from a later retry", async () => {
+  it("fails with the feature's message at the time limit, and starts no retry after it", async () => {
     const scripted = createScriptedModel([{ error: http503() }, { pieces: ['{"title": "late"}'] }]);
     const onPartial = vi.fn();
     const result = scripted.client.streamJson(STORY_REQUEST, {
@@ -124,9 +139,28 @@ describe('streamJson', () => {
     const settled = expect(result).rejects.toEqual(new TimeoutError('Story generation timed out. Please try again.'));
     await vi.advanceTimersByTimeAsync(1000);
     await settled;
-    await vi.advanceTimersByTimeAsync(1000);
-    expect(scripted.remaining()).toBe(0);
+    await vi.advanceTimersByTimeAsync(10_000);
+    expect(scripted.remaining()).toBe(1);
     expect(onPartial).not.toHaveBeenCalled();
+  });
+
+  it('hands each attempt a signal that aborts when the call ends', async () => {
+    const signals: AbortSignal[] = [];
+    const client = createModelClient(() => ({
+      generate: (_, signal) => {
+        signals.push(signal!);
+        return new Promise(() => undefined);
+      },
+      generateStream: () => Promise.reject(new Error('not used')),
+    }));
+    const caller = new AbortController();
+    const result = client.generateText(STORY_REQUEST, { signal: caller.signal });
+    const settled = expect(result).rejects.toMatchObject({ name: 'AbortError' });
+    await vi.advanceTimersByTimeAsync(0);
+    expect(signals.map((signal) => signal.aborted)).toEqual([false]);
+    caller.abort();
+    await settled;
+    expect(signals.map((signal) => signal.aborted)).toEqual([true]);
   });
 });
 

@@ -68,3 +68,31 @@ export function errorMessage(error: unknown): string {
 export function fieldOf(value: unknown, name: string): unknown {
   return typeof value === 'object' && value !== null ? (value as Record<string, unknown>)[name] : undefined;
 }
+
+/** Why the learner's own model service failed, for the screens to put in their words. */
+export type ModelServiceFailure =
+  | 'key' // 401: the key is missing or wrong
+  | 'access' // 403: the key may not use this model or endpoint
+  | 'model' // 404 naming the model
+  | 'endpoint' // 404 otherwise: the address does not lead to the API
+  | 'request' // 400 and other refusals of the request itself
+  | 'media' // an attachment the service cannot take
+  | 'busy' // 408, 409, 429, 5xx: worth another try later
+  | 'timeout' // no answer within the time the service is given
+  | 'redirect' // a 3xx, which is not followed
+  | 'unreachable'; // no connection
+
+/**
+ * The learner's OpenAI-compatible service failed. `status` is the HTTP status where there was
+ * one, so the retry rule applies to it as to any other HTTP failure.
+ */
+export class ModelServiceError extends Error {
+  constructor(
+    message: string,
+    readonly failure: ModelServiceFailure,
+    readonly status?: number,
+  ) {
+    super(message);
+    this.name = 'ModelServiceError';
+  }
+}

@@ -104,3 +104,36 @@ describe('retryWithBackoff', () => {
     expect(operation).not.toHaveBeenCalled();
   });
 });
+
+describe('retryWithBackoff and aborts', () => {
+  it('does not retry an aborted request', async () => {
+    const aborted = new DOMException('The operation was aborted.', 'AbortError');
+    const operation = failingWith(aborted);
+    await expect(retryWithBackoff(operation)).rejects.toBe(aborted);
+    expect(operation).toHaveBeenCalledTimes(1);
+  });
+
+  it('ends at once when its signal aborts during a wait, with no further attempt and no report', async () => {
+    const controller = new AbortController();
+    const operation = failingWith(httpFailure(503), httpFailure(503));
+    const result = retryWithBackoff(operation, 4, { signal: controller.signal, backoffMs: 10 });
+    const settled = expect(result).rejects.toMatchObject({ name: 'AbortError' });
+    await vi.advanceTimersByTimeAsync(5);
+    controller.abort();
+    await settled;
+    await vi.advanceTimersByTimeAsync(100);
+    expect(operation).toHaveBeenCalledTimes(1);
+    expect(report).not.toHaveBeenCalled();
+  });
+
+  it('waits the injected backoff, doubling it', async () => {
+    const operation = failingWith(httpFailure(429), httpFailure(429));
+    const result = retryWithBackoff(operation, 4, { backoffMs: 3 });
+    await vi.advanceTimersByTimeAsync(5);
+    expect(operation).toHaveBeenCalledTimes(1);
+    await vi.advanceTimersByTimeAsync(1);
+    expect(operation).toHaveBeenCalledTimes(2);
+    await vi.advanceTimersByTimeAsync(12);
+    await expect(result).resolves.toBe('done');
+  });
+});

@@ -7,8 +7,9 @@ export class TimeoutError extends Error {
 }
 
 /**
- * Settles with `operation` unless `ms` pass first, then fails with `message`. The operation is
- * not cancelled: a late answer or failure is dropped (the race has already handled it).
+ * Settles with `operation` unless `ms` pass first, then fails with `message`. Cancelling the
+ * operation is the caller's part (the model client aborts its call); a late answer or failure is
+ * dropped (the race has already handled it).
  */
 export function withTimeout<T>(operation: Promise<T>, ms: number, message: string): Promise<T> {
   let timer: ReturnType<typeof setTimeout> | undefined;

@@ -43,6 +43,7 @@ describe('CustomizeDialog', () => {
     render();
     expect(container().querySelector('h2')!.textContent).toBe('Customize');
     expect([...container().querySelectorAll('h3')].map((h) => h.textContent)).toEqual(['Appearance', 'Accent Color', 'Thai Script', 'Preferences']);
+    expect(container().querySelector('section:last-of-type [data-section="model-service"]')!.textContent).toContain('Model Service');
   });
 
   it('chooses dark or light, and the system switch hides that choice', () => {

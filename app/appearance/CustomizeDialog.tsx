@@ -1,4 +1,5 @@
 import { useState, type ReactNode } from 'react';
+import { ModelServiceSection } from '../../assistant';
 import { useService } from '../../base/services/ServicesProvider';
 import { AUDIO, useSoundMuted } from '../../practice/audio';
 import { useLanguage, useStrings } from '../../base/i18n/strings';
@@ -38,7 +39,7 @@ function Section({ title, children }: { title: string; children: ReactNode }) {
 
 const CUSTOMIZE_LOOK = { backdrop: styles.backdrop, panel: styles.dialog, title: styles.title };
 
-/** The Customize dialog: appearance mode, accent colour, Thai letter style (and for Chinese speakers the pronunciation guide) and sounds. */
+/** The Customize dialog: appearance mode, accent colour, Thai letter style (and for Chinese speakers the pronunciation guide), sounds and the model service. */
 export function CustomizeDialog({ onClose }: Props) {
   const { t } = useStrings();
   const { sounds, soundSetting } = useService(AUDIO);
@@ -126,6 +127,7 @@ export function CustomizeDialog({ onClose }: Props) {
             if (!soundSetting.toggleSoundMuted()) sounds.tap();
           }}
         />
+        <ModelServiceSection />
       </Section>
     </DialogPanel>
   );

@@ -1,5 +1,6 @@
 // Page services for end-to-end tests and benchmarks, installed only under WebDriver (see main.tsx).
 import { CATALOG_SUMMARY } from '@generated/catalogSummary';
+import { MODEL, userTurn } from '../../assistant';
 import { LANGUAGE } from '../../base/i18n/strings';
 import type { Services } from '../../base/services/registry';
 import { CLOUD, collection, doc, limit, orderBy, query, serverTimestamp, where } from '../../cloud';
@@ -8,6 +9,7 @@ import { CONTENT, CONTENT_MANIFEST, contentPoolFiles } from '../../content';
 import { CATALOG } from '../../course/catalogService';
 import { normalizeLesson } from '../../course/normalizeLesson';
 import { SESSION } from '../../learner';
+import { AUDIO } from '../../practice/audio';
 import { DICTIONARY } from '../../vocabulary/dictionary';
 import { OVERLAYS } from '../frame/overlays';
 
@@ -26,6 +28,9 @@ function automationHooks(services: Services) {
     setLanguage: (code: string) => services.get(LANGUAGE).setSelectedLanguage(code),
     session: services.get(SESSION),
     openCustomize: services.get(OVERLAYS).openCustomize,
+    model: services.get(MODEL),
+    userTurn,
+    audio: services.get(AUDIO),
     cloud: { services: services.get(CLOUD), doc, collection, query, where, orderBy, limit, serverTimestamp, runLocalConformance },
   };
 }

@@ -1,10 +1,11 @@
 import { useState } from 'react';
-import { MODEL } from '../../assistant';
+import { MODEL_CAPABILITIES } from '../../assistant';
 import { useLanguage, useStrings } from '../../base/i18n/strings';
 import { useService } from '../../base/services/ServicesProvider';
 import { SHELL } from '../../base/shell/shellState';
 import { Icon } from '../../base/ui/Icon';
 import { DeleteUserAccountError, SESSION, type LearnerDocument } from '../../learner';
+import { AUDIO } from '../../practice/audio';
 import { OVERLAYS } from '../frame/overlays';
 import { DialogFrame } from './DialogFrame';
 import { PROFILE_ASSISTANT, type FollowUpQuestion } from './profileAssistant';
@@ -36,7 +37,8 @@ export function ProfileEditor({ profile, onDone }: { profile: LearnerDocument; o
   const { selectedLanguage } = useLanguage();
   const session = useService(SESSION);
   const shell = useService(SHELL);
-  const model = useService(MODEL);
+  const capabilities = useService(MODEL_CAPABILITIES);
+  const { transcription } = useService(AUDIO);
   const assistant = useService(PROFILE_ASSISTANT);
   const overlays = useService(OVERLAYS);
   const [form, setForm] = useState(() => initialForm(profile));
@@ -51,12 +53,12 @@ export function ProfileEditor({ profile, onDone }: { profile: LearnerDocument; o
 
   const set = (field: keyof EditableProfile) => (value: string) => setForm((current) => ({ ...current, [field]: value }));
 
-  /** The model features need the network, then a model service; without either they say so. */
-  function modelReady(): boolean {
+  /** The model features need the network, then a model service (for a voice note, one that transcribes); without either they say so. */
+  function modelReady(needs: 'chat' | 'transcription' = 'chat'): boolean {
     setError(null);
     setNotice(null);
     if (!shell.requireOnline()) return false;
-    if (model.isConfigured()) return true;
+    if (capabilities.getState()[needs]) return true;
     setNotice(t('profileNeedsModelService'));
     return false;
   }
@@ -81,7 +83,7 @@ export function ProfileEditor({ profile, onDone }: { profile: LearnerDocument; o
     }
     const context = form.learnerPersonalContext.trim();
     const firstContext = !profile.learnerPersonalContext && context !== '';
-    if (firstContext && model.isConfigured()) {
+    if (firstContext && capabilities.getState().chat) {
       setWork('processing');
       try {
         const asked = await assistant.followUpQuestions(context, selectedLanguage.name);
@@ -129,7 +131,7 @@ export function ProfileEditor({ profile, onDone }: { profile: LearnerDocument; o
       recording.stop();
       return;
     }
-    if (!modelReady()) return;
+    if (!modelReady('transcription')) return;
     try {
       const started = await startRecording();
       setRecording(started);
@@ -137,7 +139,7 @@ export function ProfileEditor({ profile, onDone }: { profile: LearnerDocument; o
       const audio = await started.result;
       setRecording(null);
       setWork('transcribing');
-      const text = await assistant.transcribe(audio);
+      const text = await transcription.transcribe(audio);
       if (text) setForm((current) => ({ ...current, learnerPersonalContext: [current.learnerPersonalContext.trim(), text].filter(Boolean).join(' ') }));
     } catch (failure) {
       setError(failure instanceof Error ? failure.message : String(failure));

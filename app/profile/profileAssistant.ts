@@ -1,6 +1,6 @@
 // What the profile editor asks the language model: follow-up questions about the learner's
-// life, a paragraph made from the answers, Thai spellings of names, and transcription.
-import { ModelParseError, thinkingConfig, userTurn, type MediaPart, type ModelClient } from '../../assistant';
+// life, a paragraph made from the answers, and Thai spellings of names.
+import { ModelParseError, thinkingConfig, userTurn, type ModelClient } from '../../assistant';
 import { serviceKey } from '../../base/services/registry';
 
 const TIME_LIMIT_MS = 30_000;
@@ -19,8 +19,6 @@ export interface ProfileAssistant {
   synthesizeContext(context: string, answers: ReadonlyArray<{ question: string; answer: string }>): Promise<string>;
   /** Thai spellings of romanized names. */
   thaiNames(firstName: string, lastName: string): Promise<{ firstNameThai: string; lastNameThai: string }>;
-  /** Word for word what a recording says. */
-  transcribe(recording: MediaPart): Promise<string>;
 }
 
 export const PROFILE_ASSISTANT = serviceKey<ProfileAssistant>('profileAssistant');
@@ -97,13 +95,5 @@ export function createProfileAssistant(model: ModelClient): ProfileAssistant {
     return { firstNameThai: answer.firstNameThai.trim(), lastNameThai: answer.lastNameThai.trim() };
   }
 
-  async function transcribe(recording: MediaPart): Promise<string> {
-    const text = await model.generateText(
-      { model: 'FLASH', contents: userTurn('Transcribe this recording verbatim, in the language spoken. Answer with the transcript only.', [recording]) },
-      { timeout: { ms: TIME_LIMIT_MS, message: 'Transcription timed out' } },
-    );
-    return text.trim();
-  }
-
-  return { followUpQuestions, synthesizeContext, thaiNames, transcribe };
+  return { followUpQuestions, synthesizeContext, thaiNames };
 }

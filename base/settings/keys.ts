@@ -22,6 +22,8 @@ export const SETTINGS_KEYS = {
   ZHUYIN_ENABLED: 'zhuyinEnabled',
   // Sounds
   SOUND_MUTED: 'sound_muted',
+  // The learner's own model service: model and voice names (the address and the key stay in the host)
+  MODEL_SERVICE: 'orvana-model-service',
   // Flash cards
   FLASHCARDS_ROMANIZATION_SIDE: 'flashcards_romanizationSide:v1',
   FLASHCARDS_SHOW_ROMANIZATION: 'flashcards_showRomanization:v1',

@@ -1,7 +1,7 @@
 // What the worksheet's component tests render it with: the real progress and points services on
 // a local back end, the real catalog over the given lesson documents, and a model client that is
 // either absent or scripted (the one edge this machine cannot reach).
-import { createModelClient, MODEL, NO_MODEL_TRANSPORT, type ModelClient } from '../../assistant';
+import { createModelClient, MODEL, MODEL_CAPABILITIES, NO_MODEL_TRANSPORT, type ModelCapabilities, type ModelClient } from '../../assistant';
 import { createStore } from '../../base/services/store';
 import { SESSION_SETTINGS } from '../../base/settings/settingsStore';
 import { CONNECTIVITY, createConnectivityService } from '../../base/shell/connectivity';
@@ -36,6 +36,8 @@ export function worksheetServices(store: () => Promise<DocumentStore>, learner: 
   const connectivity = services.provide(CONNECTIVITY, createConnectivityService(window));
   services.provide(SHELL, createShellService(connectivity));
   services.provide(MODEL, model);
+  const chat = model.isConfigured();
+  services.provide(MODEL_CAPABILITIES, createStore<ModelCapabilities>({ chat, speech: false, transcription: false, source: chat ? 'service' : null }));
   const reader: LessonReader = {
     readCatalog: async () => course,
     readLesson: async (_, id) => course.find((lesson) => lesson.id === id) ?? null,

@@ -1,5 +1,5 @@
 import { useEffect, useMemo, useState } from 'react';
-import { MODEL } from '../../assistant';
+import { MODEL, useModelCapabilities } from '../../assistant';
 import { useStrings } from '../../base/i18n/strings';
 import { useService } from '../../base/services/ServicesProvider';
 import { useStore } from '../../base/services/useStore';
@@ -31,6 +31,7 @@ export function WorksheetSection({ lesson }: { lesson: Lesson }) {
   const points = useService(POINTS);
   const toasts = useService(POINTS_TOASTS);
   const model = useService(MODEL);
+  const { chat } = useModelCapabilities();
   const shell = useService(SHELL);
   const [session] = useState(() =>
     createWorksheetSession({
@@ -40,7 +41,8 @@ export function WorksheetSection({ lesson }: { lesson: Lesson }) {
       progress,
       addPoints: points.addPoints,
       showPoints: toasts.showPoints,
-      convertToThai: model.isConfigured() ? (text) => convertRomanizedToThai(model, text) : null,
+      // Offered or not by the capabilities below, which follow the model service as it changes.
+      convertToThai: (text) => convertRomanizedToThai(model, text),
     }),
   );
   useEffect(() => {
@@ -77,7 +79,7 @@ export function WorksheetSection({ lesson }: { lesson: Lesson }) {
               display={display}
               suggestionIndex={suggestionIndex}
               conversion={
-                model.isConfigured()
+                chat
                   ? {
                       sentence: converting?.position === position ? converting.sentence : null,
                       busy: converting !== null,

@@ -18,6 +18,7 @@ describe('convertRomanizedToThai', () => {
     await expect(convertRomanizedToThai(model.client, 'bpen')).resolves.toBe('เป็น');
     expect(model.requests).toEqual([
       {
+        modelKey: 'FLASH_LITE_PREVIEW',
         modelId: 'gemini-3.5-flash-lite',
         contents: [{ role: 'user', parts: [{ text: 'Convert the following romanized (phonetic) Thai text into a single, accurate Thai script phrase: "bpen"' }] }],
         generationConfig: {

@@ -9,3 +9,4 @@ export type { NativeSpeakerPlayer, NativeSpeakerState, PersistentSource } from '
 export type { SoundEffects, VibrationPattern } from './soundEffects';
 export type { DialogueInput, StorageType, Voice } from './speechAudio';
 export { TEXT_REQUIRED } from './speechAudio';
+export type { SpokenAnswer, Transcription } from './transcription';

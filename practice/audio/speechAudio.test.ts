@@ -17,7 +17,7 @@ function scriptedFunctions(replies: unknown[]) {
     },
   };
   const waits: number[] = [];
-  const speech = createSpeechAudio({ functions: async () => functions, wait: async (ms) => void waits.push(ms) });
+  const speech = createSpeechAudio({ functions: async () => functions, service: () => null, wait: async (ms) => void waits.push(ms) });
   return { speech, calls, waits };
 }
 
@@ -78,7 +78,7 @@ describe('speech functions', () => {
   it('fails once and at once on the local back end, which has no speech functions', async () => {
     const services = await localServices();
     const call = vi.spyOn(services.functions, 'call');
-    const speech = createSpeechAudio({ functions: async () => services.functions, wait: () => Promise.reject(new Error('no waiting')) });
+    const speech = createSpeechAudio({ functions: async () => services.functions, service: () => null, wait: () => Promise.reject(new Error('no waiting')) });
     await expect(speech.generateDialogueAudio([{ text: 'สวัสดี', voice: 'female' }])).rejects.toMatchObject({ code: 'unimplemented' });
     expect(call).toHaveBeenCalledTimes(1);
   });

@@ -1,5 +1,8 @@
-// Spoken Thai rendered by the cloud's speech functions: each call returns an address to play.
+// Spoken Thai, rendered by the cloud's speech functions or by the learner's own speech service;
+// each call returns an address to play.
+import { isRetryableFailure, ModelServiceError, type ServiceAudio } from '../../assistant';
 import { errorCode, type CloudFunctions } from '../../cloud';
+import { joinDialogue } from './dialogueJoin';
 
 export type Voice = 'female' | 'male';
 export type StorageType = 'speeches' | 'stories';
@@ -27,10 +30,16 @@ export interface SpeechAudio {
 
 export interface SpeechAudioOptions {
   functions: () => Promise<CloudFunctions>;
+  /** The learner's speech service while it renders speech, else null (the cloud's functions do). */
+  service: () => ServiceAudio | null;
   wait?: (ms: number) => Promise<void>;
+  /** Makes a playable address of rendered audio. */
+  toAddress?: (audio: Blob) => string;
 }
 
 function isFinal(error: unknown): boolean {
+  // The learner's service fails with HTTP statuses, which the model client's rule judges.
+  if (error instanceof ModelServiceError) return !isRetryableFailure(error);
   const code = errorCode(error);
   const message = error instanceof Error ? error.message : String(error);
   return FINAL_KINDS.some((kind) => code === kind || code.endsWith(`/${kind}`) || message.includes(kind));
@@ -45,14 +54,12 @@ function requireText(text: unknown): string {
 
 const sleep = (ms: number) => new Promise<void>((resolve) => setTimeout(resolve, ms));
 
-export function createSpeechAudio({ functions, wait = sleep }: SpeechAudioOptions): SpeechAudio {
-  async function call(name: string, data: Record<string, unknown>, timeoutMs?: number): Promise<string> {
-    const cloud = await functions();
+export function createSpeechAudio({ functions, service, wait = sleep, toAddress = (audio) => URL.createObjectURL(audio) }: SpeechAudioOptions): SpeechAudio {
+  /** Runs `render` up to three times; each attempt on the learner's service has the time limit. */
+  async function withRetries(name: string, render: () => Promise<string>): Promise<string> {
     for (let attempt = 0; ; attempt++) {
       try {
-        const reply = await cloud.call<{ storagePath?: unknown }>(name, data, timeoutMs === undefined ? {} : { timeoutMs });
-        if (typeof reply?.storagePath !== 'string' || !reply.storagePath) throw new Error(`${name} returned no audio address.`);
-        return reply.storagePath;
+        return await render();
       } catch (error) {
         const delay = RETRY_DELAYS_MS[attempt];
         if (delay !== undefined && !isFinal(error)) {
@@ -66,16 +73,40 @@ export function createSpeechAudio({ functions, wait = sleep }: SpeechAudioOption
     }
   }
 
+  async function callFunction(name: string, data: Record<string, unknown>, timeoutMs?: number): Promise<string> {
+    const cloud = await functions();
+    return withRetries(name, async () => {
+      const reply = await cloud.call<{ storagePath?: unknown }>(name, data, timeoutMs === undefined ? {} : { timeoutMs });
+      if (typeof reply?.storagePath !== 'string' || !reply.storagePath) throw new Error(`${name} returned no audio address.`);
+      return reply.storagePath;
+    });
+  }
+
+  function renderLine(audio: ServiceAudio, text: string, voice: Voice): Promise<Blob> {
+    return audio.speak(text, voice, AbortSignal.timeout(SPEECH_TIMEOUT_MS));
+  }
+
+  async function speech(text: string, voice: Voice, stored: Record<string, unknown>): Promise<string> {
+    const checked = requireText(text);
+    const audio = service();
+    // The learner's service keeps nothing: stored speech is rendered afresh.
+    if (audio) return withRetries('speech', async () => toAddress(await renderLine(audio, checked, voice)));
+    return callFunction('generateSpeechAudio', { text: checked, voice, ...stored }, SPEECH_TIMEOUT_MS);
+  }
+
   return {
-    async generateSpeechAudio(text, voice = 'female') {
-      return call('generateSpeechAudio', { text: requireText(text), voice }, SPEECH_TIMEOUT_MS);
-    },
-    async generateSpeechAudioPersistent(text, voice, storageId, storageType) {
-      return call('generateSpeechAudio', { text: requireText(text), voice, storageId, storageType }, SPEECH_TIMEOUT_MS);
-    },
+    generateSpeechAudio: (text, voice = 'female') => speech(text, voice, {}),
+    generateSpeechAudioPersistent: (text, voice, storageId, storageType) => speech(text, voice, { storageId, storageType }),
     async generateDialogueAudio(inputs) {
       if (inputs.length === 0) throw new Error(TEXT_REQUIRED);
-      return call('generateDialogueAudio', { inputs: inputs.map(({ text, voice }) => ({ text: requireText(text), voice })) });
+      const checked = inputs.map(({ text, voice }) => ({ text: requireText(text), voice }));
+      const audio = service();
+      if (!audio) return callFunction('generateDialogueAudio', { inputs: checked });
+      return withRetries('dialogue', async () => {
+        const lines = await Promise.all(checked.map(async ({ text, voice }) => (await renderLine(audio, text, voice)).arrayBuffer()));
+        const joined = joinDialogue(lines);
+        return toAddress(new Blob([joined.buffer as ArrayBuffer], { type: 'audio/wav' }));
+      });
     },
   };
 }

@@ -255,6 +255,24 @@ export class App {
       return found;`);
   }
 
+  /** Everything the page keeps in web storage, as text: local and session storage, cookies, every IndexedDB record and the Cache Storage. */
+  webStorageText(): Promise<string> {
+    return this.run(`const found = [JSON.stringify({ ...localStorage }), JSON.stringify({ ...sessionStorage }), document.cookie];
+      for (const info of await indexedDB.databases()) {
+        const db = await new Promise((resolve, reject) => { const r = indexedDB.open(info.name); r.onsuccess = () => resolve(r.result); r.onerror = () => reject(r.error); });
+        for (const store of db.objectStoreNames) {
+          const records = await new Promise((resolve) => { const r = db.transaction(store).objectStore(store).getAll(); r.onsuccess = () => resolve(r.result); });
+          found.push(JSON.stringify(records));
+        }
+        db.close();
+      }
+      for (const name of await caches.keys()) {
+        found.push(name);
+        for (const response of await (await caches.open(name)).matchAll()) found.push(response.url, await response.text());
+      }
+      return found.join('\\n');`);
+  }
+
   /** The signed-in learner's id, from the profile the app keeps on the device; '' when none. */
   cachedProfileUid(): Promise<string> {
     return this.execute<string>(`return Object.keys(localStorage).find((k) => k.startsWith('orvana-user-profile:'))?.slice('orvana-user-profile:'.length) ?? ''`);

@@ -120,18 +120,7 @@ describe('model service bridge', () => {
 
   it('never lets the key into the page or its storage', async () => {
     await expect(invoke('get_model_key')).rejects.toThrow('Command get_model_key is not allowed.');
-    const storage = await app().run<string>(`
-      const found = [JSON.stringify({ ...localStorage }), JSON.stringify({ ...sessionStorage }), document.cookie];
-      for (const info of await indexedDB.databases()) {
-        const db = await new Promise((resolve, reject) => { const r = indexedDB.open(info.name); r.onsuccess = () => resolve(r.result); r.onerror = () => reject(r.error); });
-        for (const store of db.objectStoreNames) {
-          const records = await new Promise((resolve) => { const r = db.transaction(store).objectStore(store).getAll(); r.onsuccess = () => resolve(r.result); });
-          found.push(JSON.stringify(records));
-        }
-        db.close();
-      }
-      for (const name of await caches.keys()) found.push(name);
-      return found.join('\\n');`);
+    const storage = await app().webStorageText();
     expect(storage).not.toContain(KEY);
     expect(JSON.stringify(await invoke('model_service_status'))).not.toContain(KEY);
   });

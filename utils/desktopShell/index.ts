@@ -5,6 +5,7 @@ import { applyWindowControls } from './windowControls';
 
 export { desktopBridge, isDesktopShell } from './bridge';
 export type { DesktopBridge, WindowControls } from './bridge';
+export { bytesToBase64 } from './base64';
 export { clearModelKey, hostFetch, modelServiceStatus, setModelBase, setModelKey } from './modelService';
 export type { HostRequestInit, ModelKeyStore, ModelServiceStatus } from './modelService';
 

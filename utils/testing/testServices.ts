@@ -6,10 +6,11 @@ import { LANGUAGE } from '../../base/i18n/strings';
 import { createServiceRegistry, type ServiceRegistry } from '../../base/services/registry';
 import { createSettingsStore, memoryArea, SESSION_SETTINGS, SETTINGS, type SettingsStore } from '../../base/settings/settingsStore';
 
-const memorySettings = () => {
+/** Device settings kept in memory. */
+export function memorySettings(): SettingsStore {
   const area = memoryArea();
   return createSettingsStore([() => area]);
-};
+}
 
 export function testServices({ settings = memorySettings(), sessionSettings = memorySettings() }: { settings?: SettingsStore; sessionSettings?: SettingsStore } = {}): ServiceRegistry {
   const services = createServiceRegistry();
