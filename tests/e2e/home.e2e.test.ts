@@ -89,13 +89,13 @@ describe('a new learner', () => {
   });
 
   it('completes the task through its timer after a restart, and shows the progress', async () => {
-    // Away from the window the timer writes nothing more, so the record can be set a few seconds short.
-    const giveBack = await display().focusAnotherWindow();
+    // Away from the window the timer writes nothing more, so the record can be set a few seconds
+    // short; the app is restarted from there, as coming back would write its own count again.
+    await display().focusAnotherWindow();
     await app().waitForScript('return document.querySelector("[data-task-timer]").dataset.paused === "true"', 5000);
     await app().execute(`const record = JSON.parse(localStorage.getItem('todaysPlan_activeTask'));
       record.accumulatedMs = record.estimatedMinutes * 60000 - 3000;
       localStorage.setItem('todaysPlan_activeTask', JSON.stringify(record));`);
-    giveBack();
     await restart();
     await app().waitForScript('return location.pathname === "/home"', 20_000);
     await app().waitForScript(`return document.querySelector('[data-task="${FIRST_TASK}"]')?.dataset.state === 'done'`, 20_000);
