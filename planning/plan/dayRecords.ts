@@ -1,5 +1,5 @@
 // The record of one day's plan, kept in two places with the same fields: the device settings
-// (authoritative on this device) and `daily_plan_completions/<uid>_<day>` in the cloud (shared by
+// (authoritative on this device, one record per learner, since learners may share a device) and `daily_plan_completions/<uid>_<day>` in the cloud (shared by
 // the learner's windows and devices). Completions are merged as the union of both copies.
 import { LESSON_TABS } from '../../base/routes/queryParams';
 import { SETTINGS_KEYS } from '../../base/settings/keys';
@@ -27,7 +27,7 @@ export interface DayRecord {
   snapshotedTasks: PlanTask[];
 }
 
-const localKey = (day: string) => SETTINGS_KEYS.TODAYS_PLAN_COMPLETION_PREFIX + day;
+const localKey = (uid: string, day: string) => `${SETTINGS_KEYS.TODAYS_PLAN_COMPLETION_PREFIX}${uid}_${day}`;
 const cloudRef = (uid: string, day: string): DocumentRef => doc(COLLECTIONS.DAILY_PLAN_COMPLETIONS, `${uid}_${day}`);
 
 const isRecord = (value: unknown): value is Record<string, unknown> => typeof value === 'object' && value !== null && !Array.isArray(value);
@@ -108,19 +108,19 @@ export function bonusOwed(budget: TimeBudget, alreadyPaid: number): number {
   return Math.max(0, COMPLETION_BONUS[budget] - alreadyPaid);
 }
 
-export function readLocalDay(settings: SettingsStore, day: string): DayRecord | null {
-  return readDayRecord(settings.getJson(localKey(day)), day);
+export function readLocalDay(settings: SettingsStore, uid: string, day: string): DayRecord | null {
+  return readDayRecord(settings.getJson(localKey(uid, day)), day);
 }
 
-export function writeLocalDay(settings: SettingsStore, record: DayRecord): void {
-  settings.setJson(localKey(record.date), stripUndefined(record));
+export function writeLocalDay(settings: SettingsStore, uid: string, record: DayRecord): void {
+  settings.setJson(localKey(uid, record.date), stripUndefined(record));
 }
 
 /** Adds a completion to the device's record of that day, creating the record when needed. */
-export function addLocalCompletion(settings: SettingsStore, day: string, taskId: string): void {
-  const record = readLocalDay(settings, day) ?? readDayRecord({}, day)!;
+export function addLocalCompletion(settings: SettingsStore, uid: string, day: string, taskId: string): void {
+  const record = readLocalDay(settings, uid, day) ?? readDayRecord({}, day)!;
   if (record.completedTaskIds.includes(taskId)) return;
-  writeLocalDay(settings, { ...record, completedTaskIds: [...record.completedTaskIds, taskId] });
+  writeLocalDay(settings, uid, { ...record, completedTaskIds: [...record.completedTaskIds, taskId] });
 }
 
 export interface DayRecordStore {

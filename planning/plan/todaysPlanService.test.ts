@@ -119,6 +119,20 @@ describe('a day of the plan', () => {
     expect(second.timer.getState().active?.taskId).toBe(worksheet!.id);
   });
 
+  it("keeps each learner's day apart on a shared device", async () => {
+    const store = await learnerStore();
+    await createLearnerDocument(store, 'niran', { ...ACTIVE_TODAY, uid: 'niran' });
+    const window = openPlan(store);
+    await signIn(window);
+    window.plan.start();
+    completeAll(window);
+    window.plan.stopLearner();
+    window.learner.startLearner('niran');
+    window.plan.startLearner('niran');
+    await vi.waitFor(() => expect(window.plan.getState()).toMatchObject({ uid: 'niran', loading: false }));
+    expect(window.plan.getState()).toMatchObject({ lockedBudget: null, completedTaskIds: [], bonusAwarded: false });
+  });
+
   it('records a completion that waited in the timer while the plan was not running', async () => {
     const store = await learnerStore();
     const window = openPlan(store);

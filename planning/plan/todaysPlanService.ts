@@ -135,7 +135,7 @@ export function createTodaysPlanService({ settings, records, timer, points, sour
     const { uid, loading, lockedBudget, selectedBudget } = current();
     if (!uid || loading) return;
     const record = dayRecord();
-    writeLocalDay(settings, record);
+    writeLocalDay(settings, uid, record);
     settings.setRaw(SETTINGS_KEYS.TODAYS_PLAN_TIME_BUDGET, String(lockedBudget ?? selectedBudget));
     if (lockedBudget === null) return;
     const mine = generation;
@@ -170,7 +170,7 @@ export function createTodaysPlanService({ settings, records, timer, points, sour
   /** Records a completion reported by the timer: in the day of its task, on the device and in the cloud. */
   function recordCompletion(uid: string, taskId: string) {
     const day = taskDay(taskId) ?? dayKey(now());
-    addLocalCompletion(settings, day, taskId);
+    addLocalCompletion(settings, uid, day, taskId);
     records.markTaskComplete(uid, day, taskId).catch((error: unknown) => {
       console.warn('[TodaysPlan] Failed to mark task complete:', error);
       showSyncWarning();
@@ -218,7 +218,7 @@ export function createTodaysPlanService({ settings, records, timer, points, sour
     update({ ...signedOut(day), uid });
     const [cloud, learnerDocument] = await Promise.all([records.read(uid, day), learnerOf(uid)]);
     if (mine !== generation) return;
-    adopt(mergeDayRecords(readLocalDay(settings, day), cloud), learnerDocument);
+    adopt(mergeDayRecords(readLocalDay(settings, uid, day), cloud), learnerDocument);
 
     const { active } = timer.getState();
     if (active && active.userId !== uid) {
@@ -263,7 +263,7 @@ export function createTodaysPlanService({ settings, records, timer, points, sour
       console.warn('[TodaysPlan] Failed to save initial lock:', error);
       if (mine === generation) showSyncWarning();
     });
-    writeLocalDay(settings, dayRecord());
+    writeLocalDay(settings, uid, dayRecord());
   }
 
   return {
@@ -304,11 +304,11 @@ export function createTodaysPlanService({ settings, records, timer, points, sour
       // Claimed already, in another window or on another device.
       if (!claim) {
         update({ bonusClaimed: true });
-        writeLocalDay(settings, dayRecord());
+        writeLocalDay(settings, uid, dayRecord());
         return 0;
       }
       update({ bonusClaimed: true, previousBonus: claim.record.previousBonusAwarded });
-      writeLocalDay(settings, dayRecord());
+      writeLocalDay(settings, uid, dayRecord());
       if (claim.owed > 0) await points.addPoints(uid, claim.owed, 'Daily plan bonus').catch((error: unknown) => console.warn('[TodaysPlan] Failed to award the bonus:', error));
       return claim.owed;
     },
@@ -344,7 +344,7 @@ export function createTodaysPlanService({ settings, records, timer, points, sour
       if (mine !== generation) return;
       snapshot = plan.tasks;
       update({ selectedBudget: budget, lockedBudget: budget, completedTaskIds: kept, bonusClaimed: false, previousBonus: paid, plan: { ...plan } });
-      writeLocalDay(settings, record);
+      writeLocalDay(settings, uid, record);
       recompute();
     },
 
