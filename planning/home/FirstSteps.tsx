@@ -15,9 +15,10 @@ export function FirstSteps({ lesson }: { lesson: Lesson }) {
     <section className={`${card.card} ${styles.first}`} data-card="first-steps">
       <h2 className={styles.welcome}>{t('homeWelcome', { name: userProfile ? preferredName(userProfile, t('learner')) : t('learner') })}</h2>
       <p className={card.muted}>{t('homeFirstStepsText')}</p>
+      <p className={styles.lesson}>{t('lessonValueValue', { id: lesson.id, value: localizedText(lesson.title, languageCode) })}</p>
       <Link className={card.primaryButton} to={pathTo(PATHS.lesson, { lessonId: lesson.id }, { tab: 'vocabulary' })} data-action="first-lesson">
         <Icon name="play_arrow" />
-        {t('homeFirstLesson', { lesson: t('lessonValueValue', { id: lesson.id, value: localizedText(lesson.title, languageCode) }) })}
+        {t('homeFirstLesson', { id: lesson.id })}
       </Link>
     </section>
   );

@@ -19,10 +19,10 @@ export function ReviewCard({ learner, loading, dueCount }: Props) {
   const { t } = useStrings();
   const navigate = useNavigate();
   const unlocked = hasCourseHistory(learner);
-  let status: string;
+  let status: string | null;
   if (loading) status = t('loading');
   else if (!unlocked) status = t('reviewLocked');
-  else if (dueCount === null) status = t('reviewTitle');
+  else if (dueCount === null) status = null;
   else status = dueCount > 0 ? t('homepagedesktopReviewsDueValue', { count: dueCount }) : t('homepagedesktopAllCaughtUp');
   return (
     <section className={`${card.card} ${styles.review}`} data-card="review" data-locked={!loading && !unlocked}>
@@ -31,9 +31,11 @@ export function ReviewCard({ learner, loading, dueCount }: Props) {
         <span className={styles.texts}>
           <span className={styles.kicker}>{t('reviewSectionTitle')}</span>
           <span className={styles.title}>{t('reviewTitle')}</span>
-          <span className={card.muted} data-status>
-            {status}
-          </span>
+          {status !== null && (
+            <span className={card.muted} data-status>
+              {status}
+            </span>
+          )}
         </span>
         {unlocked && !loading && <Icon name="arrow_forward" className={styles.go} />}
       </button>

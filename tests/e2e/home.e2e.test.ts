@@ -1,8 +1,9 @@
-// The home screen in the real window: a new learner lands on it and is pointed at lesson 1.0 and
-// today's plan; a 15-minute plan is started from the keyboard, its task's timer pauses while the
-// window is away and completes the task after a restart (seeded a few seconds short, never waited
-// out); the plan and its progress survive restarts; a learner halfway through unit 2 finds that
-// unit open and each lesson opening at the section they are at. Captures are kept for a person.
+// The home screen in the real window: a learner halfway through unit 2 finds that unit open and
+// each lesson opening at the section they are at; a new learner lands on it and is pointed at
+// lesson 1.0 and today's plan; a 15-minute plan is started from the keyboard, its task's timer
+// pauses while the window is away and completes the task after a restart (seeded a few seconds
+// short, never waited out); the plan and its progress survive restarts. Captures are kept for a
+// person.
 
 import { describe, expect, it } from 'vitest';
 import { keepCapture, useApp } from './harness';
@@ -14,8 +15,9 @@ const DAY = new Date().toLocaleDateString('sv-SE');
 const FIRST_TASK = `flashcards-1.0-${DAY}`;
 
 async function capture(name: string): Promise<void> {
-  await app().run('await document.fonts.ready;');
-  await new Promise((settle) => setTimeout(settle, 800));
+  // Fonts, then two frames, so that a page just opened has been painted on the screen.
+  await app().run('await document.fonts.ready; await new Promise((f) => requestAnimationFrame(() => requestAnimationFrame(f)));');
+  await new Promise((settle) => setTimeout(settle, 1200));
   keepCapture(name, await display().capture());
 }
 
@@ -41,9 +43,52 @@ async function captureHome(name: string): Promise<void> {
 
 const text = (selector: string) => app().execute<string>(`return document.querySelector(${JSON.stringify(selector)})?.textContent ?? ''`);
 
+describe('a learner halfway through unit 2', () => {
+  /** Unit 2's lessons: the one being worked on (its words known, its worksheet not done) and the next. */
+  let current = '';
+  let next = '';
+
+  it('finds unit 2 open and each lesson opening at its section', async () => {
+    [current, next] = await app().run<string[]>(`const hooks = window.__ORVANA_TEST__;
+      await hooks.session.signUpWithEmail('dao@example.com', 'pad-thai-9');
+      await hooks.session.createOnboardingUserProfile(hooks.session.getState().user, { firstName: 'Dao', hasCompletedOnboardingV2: true });
+      const summary = hooks.catalogSummary;
+      const unit = (n) => summary.filter((lesson) => lesson.id.startsWith(n + '.'));
+      const unit2 = unit(2);
+      const half = Math.floor(unit2.length / 2);
+      const done = [...unit(1), ...unit2.slice(0, half)];
+      const current = unit2[half];
+      const day = Math.floor(Date.now() / 1000) + 86400;
+      const schedule = {};
+      for (const lesson of [...done, current]) for (const word of lesson.contentSummary.vocabularyWords) schedule[word] = { lessonId: lesson.id, streak: 3, dueAt: day };
+      await hooks.session.updateUserProfile({
+        testScores: Object.fromEntries(done.map((lesson, i) => [lesson.id, 70 + (i * 7) % 30])),
+        unitTestScores: { '1': { score: 88, datePassed: '2026-12-01', isPlacementTest: false, totalQuestions: 40, correctAnswers: 35 } },
+        reviewSchedule: schedule,
+      });
+      return [current.id, unit2[half + 1].id];`);
+    await openHome();
+    await app().waitForScript(`return !!document.querySelector('[data-lesson="${current}"]')`);
+    expect(await app().execute<string>('return document.querySelector("[data-screen=home]").dataset.firstDay')).toBe('false');
+    expect(await app().execute<string>('return document.querySelector("[data-unit=\'2\'] button").getAttribute("aria-expanded")')).toBe('true');
+    expect(await app().execute<string>('return document.querySelector("[data-unit=\'1\'] button").getAttribute("aria-expanded")')).toBe('false');
+    // Its plan: the worksheet of the lesson whose words are known.
+    await app().click('[data-action=start-plan]');
+    await app().waitForScript(`return !!document.querySelector('[data-task^="worksheet-${current}-"]')`);
+    await captureHome('unit2');
+
+    await app().click(`[data-lesson="${current}"]`);
+    await app().waitForScript(`return location.pathname === '/lessons/${current}' && document.querySelector('[aria-current=page]')?.dataset.tab === 'worksheet'`);
+    await openHome();
+    await app().click(`[data-lesson="${next}"]`);
+    await app().waitForScript(`return location.pathname === '/lessons/${next}' && document.querySelector('[aria-current=page]')?.dataset.tab === 'vocabulary'`);
+  });
+});
+
 describe('a new learner', () => {
   it('lands on home, pointed at lesson 1.0 and today\'s plan', async () => {
     await app().run(`const session = window.__ORVANA_TEST__.session;
+      await session.signOut();
       await session.signUpWithEmail('lek@example.com', 'som-tam-4');
       await session.createOnboardingUserProfile(session.getState().user, { firstName: 'Lek', hasCompletedOnboardingV2: true });`);
     await app().open('/');
@@ -115,45 +160,5 @@ describe('a new learner', () => {
     expect(await app().execute<string>('return document.querySelector("[data-card=todays-plan]").dataset.planState')).toBe('started');
     expect(await app().execute<string>(`return document.querySelector('[data-task="${FIRST_TASK}"]').dataset.state`)).toBe('done');
     expect(await app().execute<string>('return document.querySelector("[data-bonus]").dataset.bonus')).toBe('claimed');
-  });
-});
-
-describe('a learner halfway through unit 2', () => {
-  /** Unit 2's lessons: the one being worked on (its words known, its worksheet not done) and the next. */
-  let current = '';
-  let next = '';
-
-  it('finds unit 2 open and each lesson opening at its section', async () => {
-    [current, next] = await app().run<string[]>(`const hooks = window.__ORVANA_TEST__;
-      await hooks.session.signOut();
-      await hooks.session.signUpWithEmail('dao@example.com', 'pad-thai-9');
-      await hooks.session.createOnboardingUserProfile(hooks.session.getState().user, { firstName: 'Dao', hasCompletedOnboardingV2: true });
-      const summary = hooks.catalogSummary;
-      const unit = (n) => summary.filter((lesson) => lesson.id.startsWith(n + '.'));
-      const unit2 = unit(2);
-      const half = Math.floor(unit2.length / 2);
-      const done = [...unit(1), ...unit2.slice(0, half)];
-      const current = unit2[half];
-      const day = Math.floor(Date.now() / 1000) + 86400;
-      const schedule = {};
-      for (const lesson of [...done, current]) for (const word of lesson.contentSummary.vocabularyWords) schedule[word] = { lessonId: lesson.id, streak: 3, dueAt: day };
-      await hooks.session.updateUserProfile({
-        testScores: Object.fromEntries(done.map((lesson, i) => [lesson.id, 70 + (i * 7) % 30])),
-        unitTestScores: { '1': { score: 88, datePassed: '2026-12-01', isPlacementTest: false, totalQuestions: 40, correctAnswers: 35 } },
-        reviewSchedule: schedule,
-      });
-      return [current.id, unit2[half + 1].id];`);
-    await openHome();
-    await app().waitForScript(`return !!document.querySelector('[data-lesson="${current}"]')`);
-    expect(await app().execute<string>('return document.querySelector("[data-screen=home]").dataset.firstDay')).toBe('false');
-    expect(await app().execute<string>('return document.querySelector("[data-unit=\'2\'] button").getAttribute("aria-expanded")')).toBe('true');
-    expect(await app().execute<string>('return document.querySelector("[data-unit=\'1\'] button").getAttribute("aria-expanded")')).toBe('false');
-    await captureHome('unit2');
-
-    await app().click(`[data-lesson="${current}"]`);
-    await app().waitForScript(`return location.pathname === '/lessons/${current}' && document.querySelector('[aria-current=page]')?.dataset.tab === 'worksheet'`);
-    await openHome();
-    await app().click(`[data-lesson="${next}"]`);
-    await app().waitForScript(`return location.pathname === '/lessons/${next}' && document.querySelector('[aria-current=page]')?.dataset.tab === 'vocabulary'`);
   });
 });
