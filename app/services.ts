@@ -26,20 +26,22 @@ import { createPageCatalog } from '../course/catalog';
 import { CATALOG } from '../course/catalogService';
 import { CUSTOM_LESSONS } from '../course/lessonRoute';
 import { createWorksheetProgressService, WORKSHEET_PROGRESS } from '../course/progress';
-import { browserDeviceInfo, createLiveLearner, createProfilePhotoService, createUserProfileService, decodePicture, LIVE_LEARNER, PROFILE_PHOTOS, PROFILES, SESSION } from '../learner';
+import { browserDeviceInfo, createLiveLearner, createProfilePhotoService, createUserProfileService, decodePicture, LIVE_LEARNER, PROFILE_PHOTOS, PROFILES, reviewSchedule, SESSION } from '../learner';
 import { createDayRecordStore, createTodaysPlanService, TODAYS_PLAN } from '../planning/plan';
 import { createTaskTimer, TASK_TIMER, windowAttention } from '../planning/timer';
 import { AUDIO, createAudioServices } from '../practice/audio';
 import { desktopBridge } from '../utils/desktopShell';
+import { createPersonalVocabulary, PERSONAL_VOCABULARY } from '../vocabulary/personal';
+import { createReviewScheduler, dueReviewCount, REVIEW_SCHEDULE } from '../vocabulary/review';
 import { THAI_ROMANIZER } from '../vocabulary/thaiDisplay';
 import { createDictionary, DICTIONARY } from '../vocabulary/dictionary';
 import { createSearchService, GLOBAL_SEARCH } from '../vocabulary/search';
 import { createAccentUnlock } from './appearance/accentUnlock';
-import { createStore } from '../base/services/store';
 import { afterPaintWhenIdle, CONTENT_WARM_UP, createContentWarmUp } from './boot/contentWarmUp';
 import { ACCENT_UNLOCK, APPEARANCE } from './appearance/appearance';
 import { createAppearanceService } from './appearance/appearanceService';
 import { createOverlays, OVERLAYS } from './frame/overlays';
+import { createFrameNavigation, FRAME_NAVIGATION } from './frame/frameNavigation';
 import { searchSettingActions } from './frame/searchSettings';
 import { createProfileAssistant, PROFILE_ASSISTANT } from './profile/profileAssistant';
 import { pageBrowserSignIn } from './session/desktopSignIn';
@@ -94,6 +96,7 @@ export function createAppServices(win: Window): AppServices {
   provide(APPEARANCE, createAppearanceService({ settings, systemQuery: win.matchMedia('(prefers-color-scheme: dark)') }));
   const language = provide(LANGUAGE, createLanguageService({ settings }));
   const overlays = provide(OVERLAYS, createOverlays());
+  const navigation = provide(FRAME_NAVIGATION, createFrameNavigation());
 
   const audio = provide(AUDIO, createAudioServices({ settings, cloud, model, capabilities, serviceAudio: modelService.audio }));
   const catalog = provide(CATALOG, createPageCatalog(language, content));
@@ -102,9 +105,6 @@ export function createAppServices(win: Window): AppServices {
     createContentWarmUp({ content, contentLanguage: () => language.getState().selectedLanguage.contentLanguageCode, idle: () => afterPaintWhenIdle(win) }),
   );
   const dictionary = provide(DICTIONARY, createDictionary({ content, manifest: CONTENT_MANIFEST, loadAsset: content.loadAsset }));
-  const search = provide(GLOBAL_SEARCH, createSearchService({ catalog, language, dictionary, settings: searchSettingActions(overlays, session) }));
-  // Personal lessons come with the personal word store; until then a learner has none.
-  provide(CUSTOM_LESSONS, null);
   provide(WORKSHEET_PROGRESS, createWorksheetProgressService(documents));
   // Thai that the lessons' own words do not cover is romanized from the dictionary.
   provide(THAI_ROMANIZER, async (thai) => {
@@ -113,9 +113,14 @@ export function createAppServices(win: Window): AppServices {
   });
   const pointsState = provide(POINTS_STATE, createPointsState(documents));
   const points = provide(POINTS, createPointsService({ store: documents }));
-  provide(POINTS_TOASTS, createPointsToasts(sessionSettings, () => audio.sounds.points()));
+  const toasts = provide(POINTS_TOASTS, createPointsToasts(sessionSettings, () => audio.sounds.points()));
   provide(ACCENT_UNLOCK, createAccentUnlock(documents));
   provide(PROFILE_ASSISTANT, createProfileAssistant(model));
+
+  const reviews = provide(REVIEW_SCHEDULE, createReviewScheduler(documents));
+  const personal = provide(PERSONAL_VOCABULARY, createPersonalVocabulary({ store: documents, session, language, model, points, toasts }));
+  provide(CUSTOM_LESSONS, personal.customLesson);
+  const search = provide(GLOBAL_SEARCH, createSearchService({ catalog, language, dictionary, savedWords: personal, settings: searchSettingActions(overlays, session, navigation) }));
 
   const liveLearner = provide(LIVE_LEARNER, createLiveLearner(documents));
   const timer = provide(TASK_TIMER, createTaskTimer({ settings, attention: windowAttention(win) }));
@@ -129,12 +134,11 @@ export function createAppServices(win: Window): AppServices {
       sources: {
         learner: liveLearner,
         courseLessons: { getState: catalog.lessons, subscribe: catalog.subscribe },
-        // Personal lessons and due words join when the personal word store and the review schedule land.
-        customLessons: createStore([]),
-        dueCount: () => 0,
+        customLessons: { getState: () => personal.getState().lessons, subscribe: personal.subscribe },
+        dueCount: (learner, lessons) => dueReviewCount(reviewSchedule(learner), [{ lessons }]),
       },
     }),
   );
 
-  return { services: registry, learnerScoped: [pointsState, search, liveLearner, todaysPlan] };
+  return { services: registry, learnerScoped: [pointsState, reviews, personal, search, liveLearner, todaysPlan] };
 }

@@ -1,6 +1,7 @@
 // The learner: the learner document (its type, field readers and writers), the public profile,
 // the profile service, the session every layer reads, the profile photo and the avatar.
 export {
+  customLessonThreshold,
   learnerNumber,
   learnerText,
   onboardingAnswers,

@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import {
+  customLessonThreshold,
   learnerNumber,
   learnerText,
   onboardingAnswers,
@@ -88,6 +89,11 @@ describe('learner document readers', () => {
     expect(unlockedThemes({ unlockedThemes: ['orange', 7, 'teal'] })).toEqual(['orange', 'teal']);
     expect(unlockedThemes({ unlockedThemes: [] })).toEqual([]);
     expect(unlockedThemes({})).toBeNull();
+  });
+
+  it('read the personal-lesson threshold, 15 unless a positive whole number is stored', () => {
+    expect(customLessonThreshold({ customLessonThreshold: 5 })).toBe(5);
+    for (const stored of [undefined, 0, -5, 7.5, '10', null]) expect(customLessonThreshold({ customLessonThreshold: stored })).toBe(15);
   });
 
   it('read the onboarding answers from their object, or from an older document itself, and the plan figures', () => {

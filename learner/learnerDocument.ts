@@ -163,6 +163,12 @@ export function onboardingPlanFigures(learner: LearnerFields): { targetMonths: n
   return { targetMonths: finiteOrNull(plan.targetMonths), dailyMinutes: finiteOrNull(plan.dailyMinutes) };
 }
 
+/** How many unassigned saved words make a personal lesson: the learner's choice, else 15. */
+export function customLessonThreshold(learner: LearnerFields): number {
+  const value = learner.customLessonThreshold;
+  return isFiniteNumber(value) && Number.isInteger(value) && value >= 1 ? value : 15;
+}
+
 /** Starred Thai words in the order they were starred. */
 export function starredWords(learner: LearnerFields): string[] {
   const words = learner.starredWords;

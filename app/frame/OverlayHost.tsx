@@ -1,4 +1,5 @@
-import { useEffect } from 'react';
+import { lazy, Suspense, useEffect } from 'react';
+import { useNavigate } from 'react-router';
 import { CustomizeDialog } from '../appearance/CustomizeDialog';
 import { ProfileDialog } from '../profile/ProfileDialog';
 import { useService } from '../../base/services/ServicesProvider';
@@ -7,19 +8,29 @@ import { useStore } from '../../base/services/useStore';
 import { useSession } from '../../learner';
 import { FloatingTimer, TaskCompleteNotice } from '../../planning/timer';
 import { isAdministrator } from './administrators';
+import { FRAME_NAVIGATION } from './frameNavigation';
 import { OfflineNotice } from './OfflineNotice';
 import { OVERLAYS } from './overlays';
 import { ReadCounter } from './ReadCounter';
 
+// The add-word dialog comes with My Dictionary's module, loaded when it first opens.
+const AddWordsDialog = lazy(() => import('../../vocabulary/myDictionary/AddWordsDialog').then((module) => ({ default: module.AddWordsDialog })));
+
 /** Always above the routes: the offline notice, the points toast, the task timer and its notice, the app's dialogs and, for the administrator, the read counter. */
 export function OverlayHost() {
   const overlays = useService(OVERLAYS);
-  const { customizeOpen, profileUid } = useStore(overlays);
+  const { customizeOpen, profileUid, addWordsOpen } = useStore(overlays);
   const { user } = useSession();
+  const navigation = useService(FRAME_NAVIGATION);
+  const navigate = useNavigate();
 
-  // A profile dialog belongs to the learner who opened it.
+  useEffect(() => navigation.attach((path) => navigate(path)), [navigation, navigate]);
+
+  // A profile dialog and the add-word dialog belong to the learner who opened them.
   useEffect(() => {
-    if (!user) overlays.closeProfile();
+    if (user) return;
+    overlays.closeProfile();
+    overlays.closeAddWords();
   }, [user, overlays]);
 
   return (
@@ -30,6 +41,11 @@ export function OverlayHost() {
       <TaskCompleteNotice />
       {customizeOpen && <CustomizeDialog onClose={overlays.closeCustomize} />}
       {profileUid && user && <ProfileDialog uid={profileUid} onClose={overlays.closeProfile} />}
+      {addWordsOpen && user && (
+        <Suspense fallback={null}>
+          <AddWordsDialog onClose={overlays.closeAddWords} />
+        </Suspense>
+      )}
       {isAdministrator(user) && <ReadCounter />}
     </>
   );

@@ -6,6 +6,8 @@ export interface OverlayState {
   readonly customizeOpen: boolean;
   /** The learner whose profile dialog is open, or null. */
   readonly profileUid: string | null;
+  /** The add-word dialog of the Cloud Dictionary. */
+  readonly addWordsOpen: boolean;
 }
 
 export interface Overlays extends Store<OverlayState> {
@@ -13,12 +15,14 @@ export interface Overlays extends Store<OverlayState> {
   closeCustomize(): void;
   openProfile(uid: string): void;
   closeProfile(): void;
+  openAddWords(): void;
+  closeAddWords(): void;
 }
 
 export const OVERLAYS = serviceKey<Overlays>('overlays');
 
 export function createOverlays(): Overlays {
-  const store = createStore<OverlayState>({ customizeOpen: false, profileUid: null });
+  const store = createStore<OverlayState>({ customizeOpen: false, profileUid: null, addWordsOpen: false });
   return {
     getState: store.getState,
     subscribe: store.subscribe,
@@ -26,5 +30,7 @@ export function createOverlays(): Overlays {
     closeCustomize: () => store.update({ customizeOpen: false }),
     openProfile: (uid) => store.update({ profileUid: uid }),
     closeProfile: () => store.update({ profileUid: null }),
+    openAddWords: () => store.update({ addWordsOpen: true }),
+    closeAddWords: () => store.update({ addWordsOpen: false }),
   };
 }

@@ -11,6 +11,7 @@ export const SCREEN_MODULES: Readonly<Record<string, ScreenModule>> = {
   OnboardingRoute: () => import('../onboarding/onboardingEntry'),
   HomeRoute: () => import('./HomeRoute'),
   LessonRoute: () => import('../../course/screens/LessonScreen'),
+  VocabularyRoute: () => import('../../vocabulary/myDictionary/MyDictionaryScreen'),
 };
 
 export const loadNotReadyScreen: ScreenModule = () => import('../frame/NotReadyScreen');

@@ -46,13 +46,26 @@ export function idKey(id: string): IDBValidKey {
   return textKey(id);
 }
 
+/**
+ * The key of a composite index's equality field, which needs identity but no order: a string
+ * stands as itself. WebKit's IndexedDB never finds a stored key in which a binary part is followed
+ * by an array part (measured in the web view: even `[bytes, [1]]` is missed by a range around it),
+ * so no array may follow a text key; the value keys after this one are arrays.
+ */
+export function equalityKey(value: StoredValue): IDBValidKey {
+  return typeof value === 'string' ? [RANK.string, value] : indexKey(value);
+}
+
 export function documentKeys({ parent, id, data, pending }: Pick<StoredDocument, 'parent' | 'id' | 'data' | 'pending'>): IDBValidKey[] {
   const own = idKey(id);
   const keys: IDBValidKey[] = Object.entries(data).map(([field, value]) => [parent, field, indexKey(value), own]);
   if (pending === 1) keys.push(PENDING_KEY);
   for (const index of compositeIndexesOf(parent)) {
     const values = index.fields.map((field) => getAtPath(data, [field]));
-    if (values.every((value) => value !== undefined)) keys.push([parent, [...index.fields], values.map((value) => indexKey(value!)), own]);
+    if (values.every((value) => value !== undefined)) {
+      const valueKeys = values.map((value, position) => (position < values.length - 1 ? equalityKey(value!) : indexKey(value!)));
+      keys.push([parent, [...index.fields], valueKeys, own]);
+    }
   }
   return keys;
 }

@@ -4,7 +4,7 @@ import { documentKeys } from './fieldIndex';
 import type { StoredDocument } from './storedDocument';
 
 /** Names the form of the index keys: when it changes, every record's keys are written again. */
-const INDEX_FORM = JSON.stringify({ keys: 1, composite: COMPOSITE_INDEXES });
+const INDEX_FORM = JSON.stringify({ keys: 2, composite: COMPOSITE_INDEXES });
 const INDEX_FORM_KEY = 'indexForm';
 
 /**

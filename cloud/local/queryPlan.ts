@@ -1,6 +1,6 @@
 import type { Query, QueryFilter, QueryOrder } from '../query';
 import { compositeIndexesOf } from './compositeIndexes';
-import { AFTER_ALL, BEFORE_ALL, hasValue, idKey, indexKey, isListOrMap, LIST_END, rankBand } from './fieldIndex';
+import { AFTER_ALL, BEFORE_ALL, equalityKey, hasValue, idKey, indexKey, isListOrMap, LIST_END, rankBand } from './fieldIndex';
 import { toComparable, type StoredValue } from './storedValues';
 
 /**
@@ -47,7 +47,7 @@ export function planQuery(q: Query, orders: readonly QueryOrder[], cursor: reado
       (index) => index.fields.at(-1) === orderField && index.fields.slice(0, -1).every((field) => equalities.has(field)),
     );
     if (composite) {
-      const prefix = composite.fields.slice(0, -1).map((field) => indexKey(toComparable(equalities.get(field))));
+      const prefix = composite.fields.slice(0, -1).map((field) => equalityKey(toComparable(equalities.get(field))));
       return walk(([value, ...rest]) => [parent, [...composite.fields], [...prefix, value], ...rest]);
     }
   }

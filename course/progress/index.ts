@@ -9,7 +9,6 @@ export {
   isUnitPassed,
   isWorksheetDone,
   lessonMasteryPercent,
-  lessonVocabulary,
   nextLesson,
 } from './courseProgress';
 export { CUSTOM_LESSONS_SECTION, readHomeUnit, resolveHomeUnit, type HomeUnit, type HomeUnitInput } from './homeUnit';

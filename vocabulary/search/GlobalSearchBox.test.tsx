@@ -2,7 +2,7 @@
 // The search box in both presentations, over the real course and dictionary.
 import { act } from 'react';
 import { MemoryRouter, useLocation } from 'react-router';
-import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
+import { afterEach, beforeAll, describe, expect, it, onTestFinished, vi } from 'vitest';
 import { click, enterValue, useTestRoot } from '../../utils/testing/testRoot';
 import { GlobalSearchBox } from './GlobalSearchBox';
 import { searchServices } from './testing/searchServices';
@@ -88,6 +88,22 @@ describe('GlobalSearchBox on a wide window', () => {
     expect(path).toBe(`/lessons/${open.textContent!.split(' ').at(-1)}?tab=vocabulary&word=${encodeURIComponent('ข้าว')}`);
     expect(dialog()).toBeNull();
     expect(field().value).toBe('');
+  });
+
+  it('shows a saved word as the learner saved it, and goes to My Dictionary from its preview', async () => {
+    setup.savedWords.setState({ words: [{ id: 'w1', thai: 'ข้าวผัด', phonetic: 'khao pat', translation: 'fried rice from the stall', languageCode: 'en', createdAt: 0 }] });
+    onTestFinished(() => setup.savedWords.setState({ words: [] }));
+    render();
+    await type('fried rice from the stall');
+    const row = $('[role=option]')!;
+    expect(row.dataset.hit).toBe('word:ข้าวผัด');
+    expect(row.textContent).toContain('My Vocabulary');
+    click(row);
+    const dialog = document.querySelector('[role=dialog]')!;
+    expect(dialog.textContent).toContain('khao pat');
+    click(dialog.querySelector('[data-action=open-my-vocabulary]')!);
+    expect(path).toBe('/vocabulary');
+    expect(document.querySelector('[role=dialog]')).toBeNull();
   });
 
   it('closes the preview with Escape and keeps the results', async () => {

@@ -50,6 +50,27 @@ function LessonWordPreview({ hit, lessonId, onOpened }: { hit: SearchHit; lesson
   );
 }
 
+/** A saved word: as the learner saved it, and the way to My Dictionary, above the word's dictionary entries. */
+function SavedWordPreview({ hit, onOpened }: { hit: SearchHit; onOpened: () => void }) {
+  const { t, languageCode } = useStrings();
+  const navigate = useNavigate();
+  const open = () => {
+    onOpened();
+    navigate(PATHS.vocabulary);
+  };
+  return (
+    <DictionaryEntryView thai={hit.title} locale={languageCode}>
+      <div className={styles.preview}>
+        {hit.romanization && <p className={styles.hitRomanization}>{hit.romanization}</p>}
+        {hit.meaning && <p className={styles.previewMeaning}>{hit.meaning}</p>}
+        <button type="button" className={styles.open} onClick={open} data-action="open-my-vocabulary">
+          {t('globalsearchOpenMyVocabulary')}
+        </button>
+      </div>
+    </DictionaryEntryView>
+  );
+}
+
 const containsTerm = (item: VocabularyItem, meaning: string, terms: readonly string[]) =>
   terms.some((term) => {
     const needle = normalizeSearchText(term);
@@ -94,6 +115,7 @@ export function SearchPreview({ hit, terms, onClose, onOpened }: { hit: SearchHi
       <div ref={body} tabIndex={-1} className={styles.previewBody}>
         {target.type === 'dictionary' && <DictionaryEntryView thai={hit.title} locale={target.locale} />}
         {target.type === 'lessonWord' && <LessonWordPreview hit={hit} lessonId={target.lessonId} onOpened={onOpened} />}
+        {target.type === 'savedWord' && <SavedWordPreview hit={hit} onOpened={onOpened} />}
         {target.type === 'lesson' && <LessonPreview lessonId={target.lessonId} terms={terms} onOpened={onOpened} />}
       </div>
     </DialogPanel>

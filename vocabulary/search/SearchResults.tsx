@@ -21,11 +21,13 @@ function HitRow({ hit, box, listId, large }: { hit: SearchHit; box: SearchBox; l
   const side =
     hit.target.type === 'lessonWord'
       ? t('globalsearchLessonValue', { lessonid: hit.target.lessonId })
-      : hit.target.type === 'dictionary'
-        ? dictionaryStrings(languageCode).title
-        : hit.target.type === 'lesson'
-          ? hit.target.lessonId
-          : null;
+      : hit.target.type === 'savedWord'
+        ? t('globalsearchMyVocabulary')
+        : hit.target.type === 'dictionary'
+          ? dictionaryStrings(languageCode).title
+          : hit.target.type === 'lesson'
+            ? hit.target.lessonId
+            : null;
   return (
     <div
       id={hitOptionId(listId, index)}

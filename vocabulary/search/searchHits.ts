@@ -5,6 +5,7 @@ export type SearchGroup = 'words' | 'lessons' | 'settings';
 
 export type SearchTarget =
   | { type: 'lessonWord'; lessonId: string; thai: string }
+  | { type: 'savedWord'; thai: string }
   | { type: 'dictionary'; entryId: string; locale: string }
   | { type: 'lesson'; lessonId: string }
   | { type: 'setting'; settingId: string };

@@ -2,10 +2,12 @@
 // The global search over the real course (English) and the real dictionary, with the frame's
 // settings stood in by recorded actions.
 import { CATALOG_SUMMARY } from '@generated/catalogSummary';
-import { beforeAll, describe, expect, it, vi } from 'vitest';
+import { beforeAll, describe, expect, it, onTestFinished, vi } from 'vitest';
 import { LANGUAGE } from '../../base/i18n/strings';
+import { createStore } from '../../base/services/store';
 import { createCatalogService } from '../../course/catalogService';
 import { createLessonReader } from '../../course/lessonReader';
+import type { CustomWord } from '../personal';
 import { testServices } from '../../utils/testing/testServices';
 import { builtDictionary } from '../dictionary/testing/builtDictionary';
 import { LATE_DELAY_MS, searchResults, type GlobalSearch } from './globalSearch';
@@ -13,11 +15,13 @@ import { createSearchService } from './searchService';
 
 let search: GlobalSearch;
 const openTheme = vi.fn();
+const saved = (id: string, thai: string, phonetic: string, translation: string): CustomWord => ({ id, thai, phonetic, translation, languageCode: 'en', createdAt: 0 });
+const savedWords = createStore<{ words: readonly CustomWord[] }>({ words: [] });
 
 beforeAll(async () => {
   const { dictionary, content } = builtDictionary();
   const catalog = createCatalogService({ reader: createLessonReader(content.client.query), summary: CATALOG_SUMMARY, languageCode: 'en' });
-  search = createSearchService({ catalog, dictionary, language: testServices().get(LANGUAGE), settings: { 'theme-customizer': openTheme } });
+  search = createSearchService({ catalog, dictionary, language: testServices().get(LANGUAGE), savedWords, settings: { 'theme-customizer': openTheme } });
   search.activate();
   await catalog.loadCatalogOnDemand();
 }, 60_000);
@@ -36,6 +40,14 @@ describe('global search over the course and the dictionary', () => {
     const hits = await find('rice');
     expect(hits.filter((hit) => hit.startsWith('ข้าว '))).toEqual(['ข้าว lessonWord']);
     expect(hits.some((hit) => hit.endsWith(' dictionary'))).toBe(true);
+  }, 60_000);
+
+  it('lists a saved word once, in place of the same word in a lesson, and finds the words only saved', async () => {
+    savedWords.setState({ words: [saved('a', 'ข้าว', 'khâao', 'rice'), saved('b', 'ส้มตำ', 'sôm-tam', 'papaya salad')] });
+    onTestFinished(() => savedWords.setState({ words: [] }));
+    const hits = await find('rice');
+    expect(hits.filter((hit) => hit.startsWith('ข้าว '))).toEqual(['ข้าว savedWord']);
+    expect((await find('papaya salad'))[0]).toBe('ส้มตำ savedWord');
   }, 60_000);
 
   it('finds by romanization whatever its tones, typed tones first, and by Thai with the exact word on top', async () => {
