@@ -11,6 +11,7 @@ export default function HomeRoute() {
   const actions: HomeActions = {
     openProfile: () => user && overlays.openProfile(user.uid),
     openCustomize: overlays.openCustomize,
+    openAddWords: overlays.openAddWords,
     logOut: () => void session.signOut().catch((error: unknown) => console.warn('[Home] Sign-out failed:', error)),
   };
   return <HomeScreen actions={actions} />;

@@ -9,15 +9,18 @@ import { Icon } from '../../base/ui/Icon';
 import type { CatalogUnit } from '../../course/catalogUnits';
 import { CATALOG } from '../../course/catalogService';
 import { localizedText } from '../../course/lesson';
-import { isLessonCompleted, isUnitCompleted, resolveHomeUnit } from '../../course/progress';
+import { CUSTOM_LESSONS_SECTION, isLessonCompleted, isUnitCompleted, resolveHomeUnit } from '../../course/progress';
 import { testScores, unitTestScores, useSession, type LearnerDocument, type LearnerFields } from '../../learner';
+import { PERSONAL_VOCABULARY } from '../../vocabulary/personal';
 import { lessonSection } from './lessonSection';
+import { PersonalLessonsUnit } from './PersonalLessonsUnit';
 import styles from './CourseUnits.module.css';
 
 /** The units open at first: the home unit the learner is working in, remembered on the device. */
 function useExpandedUnits(learner: LearnerFields, loaded: boolean, unitIds: readonly number[]) {
   const settings = useService(SETTINGS);
   const { user } = useSession();
+  const { lessons: customLessons, status } = useStore(useService(PERSONAL_VOCABULARY));
   const uid = user?.uid ?? null;
   const [expanded, setExpanded] = useState<ReadonlySet<number> | null>(null);
   useEffect(() => {
@@ -27,11 +30,11 @@ function useExpandedUnits(learner: LearnerFields, loaded: boolean, unitIds: read
       signedInUid: uid,
       profile: { ...learner, uid } as LearnerDocument,
       unitIds,
-      customLessonIds: [],
-      customLessonsRead: true,
+      customLessonIds: customLessons.map((lesson) => lesson.id),
+      customLessonsRead: status !== 'loading',
     });
     setExpanded(new Set([home.unitId]));
-  }, [loaded, uid, expanded, settings, learner, unitIds]);
+  }, [loaded, uid, expanded, settings, learner, unitIds, customLessons, status]);
   const toggle = (unitId: number) =>
     setExpanded((current) => {
       const next = new Set(current);
@@ -80,13 +83,14 @@ function UnitLessons({ unit, learner }: { unit: CatalogUnit; learner: LearnerFie
   );
 }
 
-/** The six course units with their lessons, scores and unit tests; several may be open at once. */
+/** The personal lessons and the six course units with their lessons, scores and unit tests; several may be open at once. */
 export function CourseUnits({ learner, loaded }: { learner: LearnerFields; loaded: boolean }) {
   const { t, languageCode } = useStrings();
   const { units } = useStore(useService(CATALOG));
   const { expanded, toggle } = useExpandedUnits(learner, loaded, units.map((unit) => unit.id));
   return (
     <section className={styles.units} aria-label={t('homeTitle')}>
+      <PersonalLessonsUnit learner={learner} open={expanded.has(CUSTOM_LESSONS_SECTION)} onToggle={() => toggle(CUSTOM_LESSONS_SECTION)} />
       {units.map((unit) => {
         const open = expanded.has(unit.id);
         const done = unit.lessons.filter((lesson) => isLessonCompleted(learner, lesson.id)).length;

@@ -4,6 +4,10 @@ import { useStore } from '../../base/services/useStore';
 import { StreakCelebration } from '../../community/points';
 import { CATALOG } from '../../course/catalogService';
 import { hasCourseHistory } from '../../course/progress';
+import { reviewSchedule } from '../../learner';
+import { PERSONAL_VOCABULARY } from '../../vocabulary/personal';
+import { dueReviewCount } from '../../vocabulary/review';
+import { AddWordsCard } from './AddWordsCard';
 import { TODAYS_PLAN } from '../plan';
 import { CommunityPanel } from './CommunityPanel';
 import { CourseUnits } from './CourseUnits';
@@ -23,16 +27,18 @@ import { useHomeLearner } from './useHomeLearner';
  */
 export function HomeScreen({ actions }: { actions: HomeActions }) {
   const { learner, loaded } = useHomeLearner();
-  useStore(useService(CATALOG));
-  const firstLesson = useService(CATALOG).lessons()[0];
-  const firstDay = loaded && !hasCourseHistory(learner) && firstLesson !== undefined;
+  const { units } = useStore(useService(CATALOG));
+  const { lessons: customLessons } = useStore(useService(PERSONAL_VOCABULARY));
+  const firstLesson = units[0]?.lessons[0];
+  const firstDay = loaded && !hasCourseHistory(learner) && customLessons.length === 0 && firstLesson !== undefined;
   const planState = useStore(useService(TODAYS_PLAN));
   const ready = loaded && !planState.loading && planState.plan !== null;
   // The moment home shows the learner's own course and plan, for the benchmarks.
   useEffect(() => {
     if (ready) performance.mark('home-ready');
   }, [ready]);
-  const review = <ReviewCard learner={learner} loading={!loaded} dueCount={null} />;
+  const review = <ReviewCard learner={learner} loading={!loaded} dueCount={dueReviewCount(reviewSchedule(learner), units, customLessons)} />;
+  const addWords = <AddWordsCard learner={learner} onOpen={actions.openAddWords} />;
   return (
     <main className={styles.page} data-screen="home" data-first-day={firstDay}>
       <HomeHeader onOpenProfile={actions.openProfile} />
@@ -44,11 +50,13 @@ export function HomeScreen({ actions }: { actions: HomeActions }) {
               <CourseUnits learner={learner} loaded={loaded} />
               <PracticeGrid />
               {review}
+              {addWords}
             </>
           ) : (
             <>
               <PracticeGrid />
               {review}
+              {addWords}
               <CourseUnits learner={learner} loaded={loaded} />
             </>
           )}

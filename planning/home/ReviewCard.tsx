@@ -10,8 +10,8 @@ import styles from './ReviewCard.module.css';
 interface Props {
   learner: LearnerFields;
   loading: boolean;
-  /** Words due now; null while unknown. */
-  dueCount: number | null;
+  /** Words due now. */
+  dueCount: number;
 }
 
 /** The way into the review lesson, which opens once the learner has a test score or a scheduled word. */
@@ -19,10 +19,9 @@ export function ReviewCard({ learner, loading, dueCount }: Props) {
   const { t } = useStrings();
   const navigate = useNavigate();
   const unlocked = hasCourseHistory(learner);
-  let status: string | null;
+  let status: string;
   if (loading) status = t('loading');
   else if (!unlocked) status = t('reviewLocked');
-  else if (dueCount === null) status = null;
   else status = dueCount > 0 ? t('homepagedesktopReviewsDueValue', { count: dueCount }) : t('homepagedesktopAllCaughtUp');
   return (
     <section className={`${card.card} ${styles.review}`} data-card="review" data-locked={!loading && !unlocked}>
@@ -31,11 +30,9 @@ export function ReviewCard({ learner, loading, dueCount }: Props) {
         <span className={styles.texts}>
           <span className={styles.kicker}>{t('reviewSectionTitle')}</span>
           <span className={styles.title}>{t('reviewTitle')}</span>
-          {status !== null && (
-            <span className={card.muted} data-status>
-              {status}
-            </span>
-          )}
+          <span className={card.muted} data-status>
+            {status}
+          </span>
         </span>
         {unlocked && !loading && <Icon name="arrow_forward" className={styles.go} />}
       </button>

@@ -2,5 +2,6 @@
 export interface HomeActions {
   openProfile(): void;
   openCustomize(): void;
+  openAddWords(): void;
   logOut(): void;
 }
