@@ -37,8 +37,12 @@ export function HomeScreen({ actions }: { actions: HomeActions }) {
   useEffect(() => {
     if (ready) performance.mark('home-ready');
   }, [ready]);
-  const review = <ReviewCard learner={learner} loading={!loaded} dueCount={dueReviewCount(reviewSchedule(learner), units, customLessons)} />;
-  const addWords = <AddWordsCard learner={learner} onOpen={actions.openAddWords} />;
+  const cards = (
+    <div className={styles.cards}>
+      <ReviewCard learner={learner} loading={!loaded} dueCount={dueReviewCount(reviewSchedule(learner), units, customLessons)} />
+      <AddWordsCard learner={learner} onOpen={actions.openAddWords} />
+    </div>
+  );
   return (
     <main className={styles.page} data-screen="home" data-first-day={firstDay}>
       <HomeHeader onOpenProfile={actions.openProfile} />
@@ -49,14 +53,12 @@ export function HomeScreen({ actions }: { actions: HomeActions }) {
               <FirstSteps lesson={firstLesson} />
               <CourseUnits learner={learner} loaded={loaded} />
               <PracticeGrid />
-              {review}
-              {addWords}
+              {cards}
             </>
           ) : (
             <>
               <PracticeGrid />
-              {review}
-              {addWords}
+              {cards}
               <CourseUnits learner={learner} loaded={loaded} />
             </>
           )}
