@@ -1,16 +1,24 @@
+import { useState } from 'react';
 import { useStrings } from '../../base/i18n/strings';
 import { BUILD_CONFIG } from '../../base/config/buildConfig';
 import { ExternalLink } from '../../base/ui/ExternalLink';
+import { ChineseDisplayDialog, displayModesFor } from '../../vocabulary/thaiDisplay';
 import type { HomeActions } from './homeActions';
 import styles from './HomeFooter.module.css';
 
 /** The account and settings actions, then the legal pages when the build names them. */
 export function HomeFooter({ actions }: { actions: HomeActions }) {
-  const { t } = useStrings();
+  const { t, languageCode } = useStrings();
+  const [chineseDisplayOpen, setChineseDisplayOpen] = useState(false);
+  const chinesePhonetics = displayModesFor(languageCode).some((mode) => mode === 'zhuyin' || mode === 'hanzi');
   const links = [
     { id: 'log-out', label: t('logOut'), run: actions.logOut },
     { id: 'edit-profile', label: t('editProfile'), run: actions.openProfile },
+    { id: 'restart-onboarding', label: t('restartOnboarding'), run: actions.restartOnboarding },
+    ...(chinesePhonetics ? [{ id: 'chinese-display', label: t('chineseDisplaySettings'), run: () => setChineseDisplayOpen(true) }] : []),
     { id: 'customize', label: t('customizeTheme'), run: actions.openCustomize },
+    // The export is offered in the profile dialog, with its notices.
+    { id: 'export-data', label: t('exportMyData'), run: actions.openProfile },
   ];
   return (
     <footer className={styles.footer}>
@@ -23,6 +31,7 @@ export function HomeFooter({ actions }: { actions: HomeActions }) {
         {BUILD_CONFIG.privacyPolicyUrl && <ExternalLink href={BUILD_CONFIG.privacyPolicyUrl} className={styles.link}>{t('privacyPolicy')}</ExternalLink>}
         {BUILD_CONFIG.termsUrl && <ExternalLink href={BUILD_CONFIG.termsUrl} className={styles.link}>{t('termsOfService')}</ExternalLink>}
       </nav>
+      {chineseDisplayOpen && <ChineseDisplayDialog onClose={() => setChineseDisplayOpen(false)} />}
     </footer>
   );
 }

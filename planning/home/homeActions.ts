@@ -3,5 +3,7 @@ export interface HomeActions {
   openProfile(): void;
   openCustomize(): void;
   openAddWords(): void;
+  /** Clears the questionnaire's saved progress on this device and opens it again. */
+  restartOnboarding(): void;
   logOut(): void;
 }
