@@ -53,8 +53,10 @@ export interface HomeScreenFigures extends MemoryFigures {
   coldReadyMs: number[];
   /** The first contentful paint of the same starts: the floor of the cold figure. */
   coldFirstPaintMs: number[];
-  /** From the sign-in call to home ready, in a running page. */
+  /** From the end of sign-in to home ready, in a running page. */
   warmReadyMs: number[];
+  /** The sign-in itself (the local account's password check), for information. */
+  signInMs: number[];
 }
 
 const EMAIL = 'bench@example.com';
@@ -86,18 +88,20 @@ export async function measureHomeScreen(runs: number): Promise<HomeScreenFigures
     await app.run(SEED_PROGRESS);
 
     const warmReadyMs: number[] = [];
+    const signInMs: number[] = [];
     await app.open('/home');
     await homeReady(app);
     for (let i = 0; i < runs; i++) {
       await app.run('await window.__ORVANA_TEST__.session.signOut();');
       await app.waitForScript('return location.pathname !== "/home"');
-      warmReadyMs.push(
-        await app.run<number>(`performance.clearMarks('home-ready');
-          const start = performance.now();
-          await window.__ORVANA_TEST__.session.signInWithEmail('${EMAIL}', '${PASSWORD}');
-          while (performance.getEntriesByName('home-ready').length === 0) await new Promise((frame) => requestAnimationFrame(frame));
-          return performance.getEntriesByName('home-ready')[0].startTime - start;`),
-      );
+      const [signIn, ready] = await app.run<[number, number]>(`performance.clearMarks('home-ready');
+        const start = performance.now();
+        await window.__ORVANA_TEST__.session.signInWithEmail('${EMAIL}', '${PASSWORD}');
+        const signedIn = performance.now();
+        while (performance.getEntriesByName('home-ready').length === 0) await new Promise((frame) => requestAnimationFrame(frame));
+        return [signedIn - start, performance.getEntriesByName('home-ready')[0].startTime - signedIn];`);
+      signInMs.push(signIn);
+      warmReadyMs.push(ready);
     }
 
     const coldReadyMs: number[] = [];
@@ -120,6 +124,7 @@ export async function measureHomeScreen(runs: number): Promise<HomeScreenFigures
       coldReadyMs,
       coldFirstPaintMs,
       warmReadyMs,
+      signInMs,
       hostRssKb: rssKb(pid),
       webProcessRssKb: webProcesses.reduce((sum, child) => sum + rssKb(child), 0),
     };

@@ -223,7 +223,9 @@ async function benchCloudLocalWindow() {
 async function benchHomeScreen() {
   const { module } = await runnerImport(resolve(root, 'bench/homeScreen.ts'), { configFile: false, logLevel: 'silent' });
   const figures = await module.measureHomeScreen(Math.min(runs, 5));
-  console.log(`home ready after sign-in in a running page (warm, median): ${median(figures.warmReadyMs).toFixed(0)} ms, no floor`);
+  console.log(
+    `home ready after sign-in in a running page (warm, median): ${median(figures.warmReadyMs).toFixed(0)} ms, no floor; the sign-in before it (local password check): ${median(figures.signInMs).toFixed(0)} ms`,
+  );
   report('home ready on a fresh start of a signed-in learner (cold, median) against the same starts\' first contentful paint', median(figures.coldReadyMs), median(figures.coldFirstPaintMs), 'ms');
   const mb = (kb) => kb / 1024;
   const budget = 200;
