@@ -12,7 +12,7 @@ export function HomeFooter({ actions }: { actions: HomeActions }) {
   const [chineseDisplayOpen, setChineseDisplayOpen] = useState(false);
   const chinesePhonetics = displayModesFor(languageCode).some((mode) => mode === 'zhuyin' || mode === 'hanzi');
   const links = [
-    { id: 'log-out', label: t('logOut'), run: actions.logOut },
+    { id: 'sign-out', label: t('logOut'), run: actions.logOut },
     { id: 'edit-profile', label: t('editProfile'), run: actions.openProfile },
     { id: 'restart-onboarding', label: t('restartOnboarding'), run: actions.restartOnboarding },
     ...(chinesePhonetics ? [{ id: 'chinese-display', label: t('chineseDisplaySettings'), run: () => setChineseDisplayOpen(true) }] : []),
@@ -24,7 +24,7 @@ export function HomeFooter({ actions }: { actions: HomeActions }) {
     <footer className={styles.footer}>
       <nav className={styles.links}>
         {links.map((link) => (
-          <button key={link.id} type="button" className={styles.link} data-action={link.id} onClick={link.run}>
+          <button key={link.id} type="button" className={styles.link} data-footer={link.id} onClick={link.run}>
             {link.label}
           </button>
         ))}
