@@ -1,13 +1,13 @@
 import { useStrings } from '../../base/i18n/strings';
 import { useService } from '../../base/services/ServicesProvider';
-import { COMPLETION_BONUS, TIME_BUDGETS, TODAYS_PLAN, type TodaysPlanState } from '../plan';
+import { COMPLETION_BONUS, TODAYS_PLAN, type TodaysPlanState } from '../plan';
 import type { TaskText } from './taskTexts';
 import type { PlanTask } from '../plan';
 import styles from './TodaysPlanPanel.module.css';
 
 const PREVIEW_COUNT = 3;
 
-/** Before the start: the four budgets with their task counts and bonuses, a preview and the start. */
+/** Before the start: the budgets on offer with their task counts and bonuses, a preview and the start. */
 export function BudgetChooser({ state, textOf }: { state: TodaysPlanState; textOf: (task: PlanTask) => TaskText }) {
   const { t, translatePlural } = useStrings();
   const plan = useService(TODAYS_PLAN);
@@ -16,7 +16,7 @@ export function BudgetChooser({ state, textOf }: { state: TodaysPlanState; textO
     <>
       <p className={styles.lead}>{t('todaysPlanSelectChallenge')}</p>
       <div className={styles.budgets} role="radiogroup" aria-label={t('todaysPlanSelectChallenge')}>
-        {TIME_BUDGETS.map((budget) => (
+        {state.offeredBudgets.map((budget) => (
           <button
             key={budget}
             type="button"
@@ -27,7 +27,7 @@ export function BudgetChooser({ state, textOf }: { state: TodaysPlanState; textO
             onClick={() => plan.selectBudget(budget)}
           >
             <span className={styles.minutes}>{t('todaysPlanMinuteCount', { minutes: budget })}</span>
-            <span>{translatePlural('todaysPlanTaskCount', state.choices?.[budget].tasks.length ?? 0)}</span>
+            <span>{translatePlural('todaysPlanTaskCount', state.choices?.[budget]?.tasks.length ?? 0)}</span>
             <span className={styles.bonus}>{t('todaysPlanBonusLabel', { points: COMPLETION_BONUS[budget] })}</span>
           </button>
         ))}

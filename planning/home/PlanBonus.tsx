@@ -2,7 +2,7 @@ import { useState } from 'react';
 import { useStrings } from '../../base/i18n/strings';
 import { useService } from '../../base/services/ServicesProvider';
 import { AUDIO } from '../../practice/audio';
-import { COMPLETION_BONUS, TIME_BUDGETS, TODAYS_PLAN, type TimeBudget, type TodaysPlanState } from '../plan';
+import { COMPLETION_BONUS, TODAYS_PLAN, type TodaysPlanState } from '../plan';
 import styles from './TodaysPlanPanel.module.css';
 
 /** Everything done: the bonus to claim, or the bonus earned. */
@@ -45,19 +45,19 @@ export function PlanBonus({ state }: { state: TodaysPlanState }) {
   );
 }
 
-/** The budgets above the locked one, each with the extra bonus it brings. */
+/** The bigger budgets that bring more work, each with the extra bonus it brings. */
 export function PlanUpgrades({ state }: { state: TodaysPlanState }) {
   const { t } = useStrings();
   const plan = useService(TODAYS_PLAN);
   const locked = state.lockedBudget!;
-  const bigger = TIME_BUDGETS.filter((budget) => budget > locked);
+  const bigger = state.offeredBudgets;
   if (bigger.length === 0) return null;
   const allDone = state.bonusAwarded;
   return (
     <div className={styles.upgrades}>
       <p className={styles.muted}>{allDone ? t('todaysPlanUpgradeAfterComplete') : t('onboardingV2PlanUpgrade')}</p>
       <div className={styles.upgradeButtons}>
-        {bigger.map((budget: TimeBudget) => (
+        {bigger.map((budget) => (
           <button key={budget} type="button" className={styles.upgrade} data-upgrade={budget} onClick={() => void plan.upgrade(budget)}>
             {t('todaysPlanMinuteCount', { minutes: budget })}
             <span className={styles.bonus}>{t('todaysPlanBonusLabel', { points: COMPLETION_BONUS[budget] - COMPLETION_BONUS[locked] })}</span>

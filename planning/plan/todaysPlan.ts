@@ -231,6 +231,22 @@ export function withTotals(tasks: PlanTask[], budget: TimeBudget, generatedAt: n
 }
 
 /**
+ * The budgets worth offering among these plans (smallest budget first): each one's plan must take
+ * longer than the last one offered, starting above `minutes`. A bigger budget that brings no more
+ * work would only pay a bigger bonus for the same tasks.
+ */
+export function growingBudgets(plans: readonly TodaysPlan[], minutes = -1): TimeBudget[] {
+  const offered: TimeBudget[] = [];
+  let longest = minutes;
+  for (const plan of plans) {
+    if (plan.totalEstimatedMinutes <= longest) continue;
+    offered.push(plan.timeBudget);
+    longest = plan.totalEstimatedMinutes;
+  }
+  return offered;
+}
+
+/**
  * A frozen task list with each review task recomputed for the words due now. A review task whose
  * words have all been reviewed keeps its minutes, so that it is still done by its timer.
  */

@@ -9,6 +9,7 @@ import { createLearnerDocument, createLiveLearner, learnerNumber, learnerRef, ty
 import type { PageAttention } from '../timer/pageAttention';
 import { createTaskTimer, type TaskTimer } from '../timer/taskTimer';
 import { createDayRecordStore, mergeDayRecords, readDayRecord, type DayRecord } from './dayRecords';
+import { TASK_CATEGORIES, type TaskCategory } from './categories';
 import type { TimeBudget } from './learnerPlan';
 import { COURSE, MID_COURSE } from './testing/planFixtures';
 import { createTodaysPlanService, type TodaysPlanService } from './todaysPlanService';
@@ -48,7 +49,7 @@ afterEach(async () => {
   await new Promise((settle) => setTimeout(settle, 100));
 });
 
-function openPlan(store: DocumentStore, device: SettingsStore = deviceSettings()): Window {
+function openPlan(store: DocumentStore, device: SettingsStore = deviceSettings(), readyCategories?: ReadonlySet<TaskCategory>): Window {
   const timer = createTaskTimer({ settings: device, attention: alwaysHere, now: () => NOW.getTime() });
   const learner = createLiveLearner(async () => store);
   const plan = createTodaysPlanService({
@@ -57,6 +58,7 @@ function openPlan(store: DocumentStore, device: SettingsStore = deviceSettings()
     timer,
     points: createPointsService({ store: async () => store, now: () => NOW }),
     sources: { learner, courseLessons: createStore(COURSE), customLessons: createStore([]), dueCount },
+    readyCategories,
     now: () => NOW,
   });
   const window = { learner, plan, timer, settings: device };
@@ -97,12 +99,14 @@ describe('a day of the plan', () => {
     await signIn(first);
     // The recommendation of the answers: a short survival trip gets 15 minutes.
     expect(first.plan.getState()).toMatchObject({ selectedBudget: 15, lockedBudget: null });
-    expect(Object.values(first.plan.getState().choices!).map((plan) => plan.tasks.length)).toEqual([2, 3, 3, 3]);
+    // With only the lesson's own steps to plan, 60 and 90 minutes would hold the same 27 minutes as 30.
+    expect(first.plan.getState().offeredBudgets).toEqual([15, 30]);
+    expect(Object.values(first.plan.getState().choices!).map((plan) => plan.tasks.length)).toEqual([2, 3]);
 
     first.plan.selectBudget(30);
     const [review, worksheet] = first.plan.getState().plan!.tasks;
     first.plan.beginTask(review!, 'Essential Review');
-    expect(first.plan.getState().lockedBudget).toBe(30);
+    expect(first.plan.getState()).toMatchObject({ lockedBudget: 30, offeredBudgets: [] });
     expect(first.timer.getState().active).toMatchObject({ taskId: review!.id, estimatedMinutes: 5, userId: UID });
     first.timer.forceComplete();
     expect(first.plan.getState().completedTaskIds).toEqual([review!.id]);
@@ -149,9 +153,13 @@ describe('a day of the plan', () => {
 });
 
 describe('the completion bonus', () => {
+  // Once skill screens exist, bigger budgets bring skill tasks: 15, 27, 57 and 82 minutes of work.
+  const READER = { ...MID_COURSE, onboardingChoices: { reason: 'media', learningGoal: 'expert', pace: '6', speakingLevel: 'intermediate', readingLevel: 'intermediate' } };
+  const everything = new Set(TASK_CATEGORIES);
+
   async function finishedDay(budget: TimeBudget, claim: boolean) {
-    const store = await learnerStore();
-    const window = openPlan(store);
+    const store = await learnerStore(READER);
+    const window = openPlan(store, deviceSettings(), everything);
     await signIn(window);
     window.plan.selectBudget(budget);
     window.plan.start();
@@ -172,6 +180,7 @@ describe('the completion bonus', () => {
   ] as const)('%s', async (_name, budget, claim, upgrades, firstPaid, secondPaid) => {
     const { store, window, paid } = await finishedDay(budget, claim);
     expect(paid).toBe(firstPaid);
+    expect(window.plan.getState().offeredBudgets).toEqual([15, 30, 60, 90].filter((bigger) => bigger > budget));
     for (const bigger of upgrades) await window.plan.upgrade(bigger);
     expect(window.plan.getState().lockedBudget).toBe(upgrades.at(-1));
     completeAll(window);

@@ -14,7 +14,8 @@ import type { PointsService } from '../../community/points';
 import type { TaskTimer } from '../timer/taskTimer';
 import { addLocalCompletion, bonusOwed, isStartedDay, mergeDayRecords, readLocalDay, writeLocalDay, type DayRecord, type DayRecordStore } from './dayRecords';
 import { recommendedTimeBudget, TIME_BUDGETS, type TimeBudget } from './learnerPlan';
-import { generateTodaysPlan, refreshDynamicPlanTasks, taskDay, withTotals, type PlanInputs, type PlanTask, type TodaysPlan } from './todaysPlan';
+import { generateTodaysPlan, growingBudgets, READY_CATEGORIES, refreshDynamicPlanTasks, taskDay, withTotals, type PlanInputs, type PlanTask, type TodaysPlan } from './todaysPlan';
+import type { TaskCategory } from './categories';
 
 export const SYNC_WARNING_MS = 8000;
 
@@ -33,8 +34,13 @@ export interface TodaysPlanState {
   previousBonus: number;
   /** The plan shown: the frozen tasks once started, else the plan of the selected budget. */
   plan: TodaysPlan | null;
-  /** While choosing: the plan each budget would give. */
-  choices: Readonly<Record<TimeBudget, TodaysPlan>> | null;
+  /** While choosing: the plan each offered budget would give. */
+  choices: Readonly<Partial<Record<TimeBudget, TodaysPlan>>> | null;
+  /**
+   * While choosing, the budgets whose plans grow with them; once started, the bigger budgets whose
+   * plans hold more than today's. A budget that adds no work is not offered.
+   */
+  offeredBudgets: readonly TimeBudget[];
   syncWarning: boolean;
 }
 
@@ -69,6 +75,8 @@ export interface TodaysPlanOptions {
   timer: TaskTimer;
   points: Pick<PointsService, 'addPoints'>;
   sources: PlanSources;
+  /** The categories whose screens exist. */
+  readyCategories?: ReadonlySet<TaskCategory>;
   now?: () => Date;
 }
 
@@ -84,12 +92,13 @@ const signedOut = (day: string): TodaysPlanState => ({
   previousBonus: 0,
   plan: null,
   choices: null,
+  offeredBudgets: [],
   syncWarning: false,
 });
 
 const sameTasks = (a: readonly PlanTask[], b: readonly PlanTask[]) => JSON.stringify(a) === JSON.stringify(b);
 
-export function createTodaysPlanService({ settings, records, timer, points, sources, now = () => new Date() }: TodaysPlanOptions): TodaysPlanService {
+export function createTodaysPlanService({ settings, records, timer, points, sources, readyCategories = READY_CATEGORIES, now = () => new Date() }: TodaysPlanOptions): TodaysPlanService {
   const state = createStore(signedOut(dayKey(now())));
   const { update } = state;
   let generation = 0;
@@ -111,7 +120,7 @@ export function createTodaysPlanService({ settings, records, timer, points, sour
     if (!learner || uid !== current().uid) return null;
     const courseLessons = sources.courseLessons.getState();
     const customLessons = sources.customLessons.getState();
-    return { learner, courseLessons, customLessons, dueCount: sources.dueCount(learner, [...courseLessons, ...customLessons]), now: now() };
+    return { learner, courseLessons, customLessons, dueCount: sources.dueCount(learner, [...courseLessons, ...customLessons]), now: now(), readyCategories };
   }
 
   function dayRecord(): DayRecord {
@@ -152,18 +161,28 @@ export function createTodaysPlanService({ settings, records, timer, points, sour
     const { lockedBudget, selectedBudget, completedTaskIds, plan: shown } = current();
     let plan: TodaysPlan;
     let choices: TodaysPlanState['choices'] = null;
+    let offeredBudgets: TimeBudget[];
     let changedSnapshot = false;
-    if (lockedBudget !== null && snapshot.length > 0) {
-      const refreshed = refreshDynamicPlanTasks(snapshot, inputs.dueCount, lockedBudget);
-      changedSnapshot = !sameTasks(refreshed, snapshot);
-      snapshot = refreshed;
-      plan = withTotals(refreshed, lockedBudget, shown?.generatedAt ?? inputs.now.getTime());
+    const plansFor = (budgets: readonly TimeBudget[]) => budgets.map((budget) => generateTodaysPlan(inputs, budget));
+    if (lockedBudget !== null) {
+      if (snapshot.length > 0) {
+        const refreshed = refreshDynamicPlanTasks(snapshot, inputs.dueCount, lockedBudget);
+        changedSnapshot = !sameTasks(refreshed, snapshot);
+        snapshot = refreshed;
+        plan = withTotals(refreshed, lockedBudget, shown?.generatedAt ?? inputs.now.getTime());
+      } else plan = generateTodaysPlan(inputs, lockedBudget);
+      offeredBudgets = growingBudgets(plansFor(TIME_BUDGETS.filter((budget) => budget > lockedBudget)), plan.totalEstimatedMinutes);
     } else {
-      choices = Object.fromEntries(TIME_BUDGETS.map((budget) => [budget, generateTodaysPlan(inputs, budget)])) as Record<TimeBudget, TodaysPlan>;
-      plan = choices[lockedBudget ?? selectedBudget];
+      const plans = plansFor(TIME_BUDGETS);
+      offeredBudgets = growingBudgets(plans);
+      choices = Object.fromEntries(plans.filter((candidate) => offeredBudgets.includes(candidate.timeBudget)).map((candidate) => [candidate.timeBudget, candidate]));
+      // A budget that brings nothing more than a smaller one gives way to that one.
+      const budget = offeredBudgets.filter((offered) => offered <= selectedBudget).at(-1) ?? offeredBudgets[0]!;
+      plan = choices[budget]!;
+      if (budget !== selectedBudget) update({ selectedBudget: budget });
     }
     const bonusAwarded = plan.tasks.length > 0 && plan.tasks.every((task) => completedTaskIds.includes(task.id));
-    update({ plan, choices, bonusAwarded: bonusAwarded || current().bonusClaimed });
+    update({ plan, choices, offeredBudgets, bonusAwarded: bonusAwarded || current().bonusClaimed });
     if (changedSnapshot) persist();
   }
 
@@ -257,7 +276,8 @@ export function createTodaysPlanService({ settings, records, timer, points, sour
     const { lockedBudget, selectedBudget, plan, uid } = current();
     if (lockedBudget !== null || !plan || !uid) return;
     snapshot = plan.tasks;
-    update({ lockedBudget: selectedBudget, choices: null });
+    update({ lockedBudget: selectedBudget });
+    recompute();
     const mine = generation;
     records.save(uid, { ...dayRecord(), completedTaskIds: [], bonusAwarded: false, bonusClaimed: false, bonusPoints: 0 }).catch((error: unknown) => {
       console.warn('[TodaysPlan] Failed to save initial lock:', error);
@@ -274,8 +294,9 @@ export function createTodaysPlanService({ settings, records, timer, points, sour
 
     selectBudget(budget) {
       const { lockedBudget, choices } = current();
-      if (lockedBudget !== null) return;
-      update({ selectedBudget: budget, plan: choices?.[budget] ?? current().plan });
+      const plan = choices?.[budget];
+      if (lockedBudget !== null || !plan) return;
+      update({ selectedBudget: budget, plan });
       persist();
     },
 
@@ -314,9 +335,9 @@ export function createTodaysPlanService({ settings, records, timer, points, sour
     },
 
     async upgrade(budget) {
-      const { uid, lockedBudget, completedTaskIds, bonusClaimed, previousBonus } = current();
+      const { uid, lockedBudget, completedTaskIds, bonusClaimed, previousBonus, offeredBudgets } = current();
       const inputs = planInputs();
-      if (!uid || !inputs || lockedBudget === null || budget <= lockedBudget) return;
+      if (!uid || !inputs || lockedBudget === null || !offeredBudgets.includes(budget)) return;
       const plan = generateTodaysPlan(inputs, budget);
       const kept = completedTaskIds.filter((id) => plan.tasks.some((task) => task.id === id));
       // What today's claims paid so far; the next claim pays only the rest of the bigger bonus.
