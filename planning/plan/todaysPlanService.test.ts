@@ -8,7 +8,7 @@ import { createPointsService } from '../../community/points';
 import { createLearnerDocument, createLiveLearner, learnerNumber, learnerRef, type LearnerFields, type LiveLearner } from '../../learner';
 import type { PageAttention } from '../timer/pageAttention';
 import { createTaskTimer, type TaskTimer } from '../timer/taskTimer';
-import { createDayRecordStore, mergeDayRecords, readDayRecord, type DayRecord } from './dayRecords';
+import { createDayRecordStore, mergeDayRecords, readDayRecord, type DayRecord, type DayRecordStore } from './dayRecords';
 import { TASK_CATEGORIES, type TaskCategory } from './categories';
 import type { TimeBudget } from './learnerPlan';
 import { COURSE, MID_COURSE } from './testing/planFixtures';
@@ -49,12 +49,17 @@ afterEach(async () => {
   await new Promise((settle) => setTimeout(settle, 100));
 });
 
-function openPlan(store: DocumentStore, device: SettingsStore = deviceSettings(), readyCategories?: ReadonlySet<TaskCategory>): Window {
+function openPlan(
+  store: DocumentStore,
+  device: SettingsStore = deviceSettings(),
+  readyCategories?: ReadonlySet<TaskCategory>,
+  records: DayRecordStore = createDayRecordStore(async () => store),
+): Window {
   const timer = createTaskTimer({ settings: device, attention: alwaysHere, now: () => NOW.getTime() });
   const learner = createLiveLearner(async () => store);
   const plan = createTodaysPlanService({
     settings: device,
-    records: createDayRecordStore(async () => store),
+    records,
     timer,
     points: createPointsService({ store: async () => store, now: () => NOW }),
     sources: { learner, courseLessons: createStore(COURSE), customLessons: createStore([]), dueCount },
@@ -214,6 +219,31 @@ describe('the completion bonus', () => {
     const paid = await Promise.all([first.plan.claimBonus(), second.plan.claimBonus()]);
     expect(paid.sort()).toEqual([0, 50]);
     expect(await totalPoints(one!.store)).toBe(50);
+  });
+});
+
+describe('when the cloud fails', () => {
+  it('keeps the day on the device and shows the sync warning', async () => {
+    const store = await learnerStore();
+    const offline = new Error('The cloud could not be reached');
+    const failing: DayRecordStore = {
+      read: async () => null,
+      save: async () => Promise.reject(offline),
+      markTaskComplete: async () => Promise.reject(offline),
+      claimBonus: async () => Promise.reject(offline),
+    };
+    const settings = deviceSettings();
+    const warn = vi.spyOn(console, 'warn').mockImplementation(() => undefined);
+    const window = openPlan(store, settings, undefined, failing);
+    await signIn(window);
+    const [review] = window.plan.getState().plan!.tasks;
+    window.plan.beginTask(review!, 'Review');
+    window.timer.forceComplete();
+    await vi.waitFor(() => expect(window.plan.getState().syncWarning).toBe(true));
+    expect(warn).toHaveBeenCalledWith('[TodaysPlan] Failed to save initial lock:', offline);
+    window.plan.stopLearner();
+    await signIn(window);
+    expect(window.plan.getState()).toMatchObject({ lockedBudget: 30, completedTaskIds: [review!.id], syncWarning: false });
   });
 });
 
