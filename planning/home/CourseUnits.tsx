@@ -83,14 +83,17 @@ function UnitLessons({ unit, learner }: { unit: CatalogUnit; learner: LearnerFie
   );
 }
 
-/** The personal lessons and the six course units with their lessons, scores and unit tests; several may be open at once. */
-export function CourseUnits({ learner, loaded }: { learner: LearnerFields; loaded: boolean }) {
+/**
+ * The personal lessons (left out on a new learner's first day, when there are none) and the six
+ * course units with their lessons, scores and unit tests; several may be open at once.
+ */
+export function CourseUnits({ learner, loaded, showPersonal }: { learner: LearnerFields; loaded: boolean; showPersonal: boolean }) {
   const { t, languageCode } = useStrings();
   const { units } = useStore(useService(CATALOG));
   const { expanded, toggle } = useExpandedUnits(learner, loaded, units.map((unit) => unit.id));
   return (
     <section className={styles.units} aria-label={t('homeTitle')}>
-      <PersonalLessonsUnit learner={learner} open={expanded.has(CUSTOM_LESSONS_SECTION)} onToggle={() => toggle(CUSTOM_LESSONS_SECTION)} />
+      {showPersonal && <PersonalLessonsUnit learner={learner} open={expanded.has(CUSTOM_LESSONS_SECTION)} onToggle={() => toggle(CUSTOM_LESSONS_SECTION)} />}
       {units.map((unit) => {
         const open = expanded.has(unit.id);
         const done = unit.lessons.filter((lesson) => isLessonCompleted(learner, lesson.id)).length;

@@ -51,7 +51,7 @@ export function HomeScreen({ actions }: { actions: HomeActions }) {
           {firstDay ? (
             <>
               <FirstSteps lesson={firstLesson} />
-              <CourseUnits learner={learner} loaded={loaded} />
+              <CourseUnits learner={learner} loaded={loaded} showPersonal={false} />
               <PracticeGrid />
               {cards}
             </>
@@ -59,7 +59,7 @@ export function HomeScreen({ actions }: { actions: HomeActions }) {
             <>
               <PracticeGrid />
               {cards}
-              <CourseUnits learner={learner} loaded={loaded} />
+              <CourseUnits learner={learner} loaded={loaded} showPersonal />
             </>
           )}
         </div>
