@@ -1,5 +1,6 @@
 import { useStrings } from '../../base/i18n/strings';
 import { useService } from '../../base/services/ServicesProvider';
+import { ARROW_ITEM, moveFocusWithArrows, rovingTabIndex } from '../../base/ui/arrowFocus';
 import { COMPLETION_BONUS, TODAYS_PLAN, type TodaysPlanState } from '../plan';
 import type { TaskText } from './taskTexts';
 import type { PlanTask } from '../plan';
@@ -15,12 +16,14 @@ export function BudgetChooser({ state, textOf }: { state: TodaysPlanState; textO
   return (
     <>
       <p className={styles.lead}>{t('todaysPlanSelectChallenge')}</p>
-      <div className={styles.budgets} role="radiogroup" aria-label={t('todaysPlanSelectChallenge')}>
-        {state.offeredBudgets.map((budget) => (
+      <div className={styles.budgets} role="radiogroup" aria-label={t('todaysPlanSelectChallenge')} onKeyDown={(event) => moveFocusWithArrows(event)}>
+        {state.offeredBudgets.map((budget, index) => (
           <button
             key={budget}
             type="button"
             role="radio"
+            {...ARROW_ITEM}
+            tabIndex={rovingTabIndex(index, state.offeredBudgets.indexOf(state.selectedBudget))}
             aria-checked={state.selectedBudget === budget}
             className={styles.budget}
             data-budget={budget}
