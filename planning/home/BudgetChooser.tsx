@@ -13,6 +13,7 @@ export function BudgetChooser({ state, textOf }: { state: TodaysPlanState; textO
   const { t, translatePlural } = useStrings();
   const plan = useService(TODAYS_PLAN);
   const tasks = state.plan?.tasks ?? [];
+  const selected = state.offeredBudgets.indexOf(state.selectedBudget);
   return (
     <>
       <p className={styles.lead}>{t('todaysPlanSelectChallenge')}</p>
@@ -23,7 +24,7 @@ export function BudgetChooser({ state, textOf }: { state: TodaysPlanState; textO
             type="button"
             role="radio"
             {...ARROW_ITEM}
-            tabIndex={rovingTabIndex(index, state.offeredBudgets.indexOf(state.selectedBudget))}
+            tabIndex={rovingTabIndex(index, selected === -1 ? null : selected)}
             aria-checked={state.selectedBudget === budget}
             className={styles.budget}
             data-budget={budget}
