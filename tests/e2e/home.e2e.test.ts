@@ -119,7 +119,7 @@ describe('a new learner', () => {
     expect(await text('[data-task-timer] [data-remaining]')).toMatch(/^(10:00|9:5\d)$/);
   });
 
-  it('pauses the timer while the window is away', async () => {
+  it('pauses the timer while the window is unfocused or hidden', async () => {
     await app().waitForScript('return document.querySelector("[data-task-timer]")?.dataset.paused === "false"');
     const giveBack = await display().focusAnotherWindow();
     await app().waitForScript('return document.querySelector("[data-task-timer]").dataset.paused === "true"', 5000);
@@ -130,6 +130,11 @@ describe('a new learner', () => {
     expect(later.accumulatedMs).toBe(stored.accumulatedMs);
     await capture('home-timer-paused');
     giveBack();
+    await app().waitForScript('return document.querySelector("[data-task-timer]").dataset.paused === "false"', 5000);
+    // Minimised, or on another workspace, it pauses too.
+    const show = display().hideApp();
+    await app().waitForScript('return document.querySelector("[data-task-timer]").dataset.paused === "true"', 5000);
+    show();
     await app().waitForScript('return document.querySelector("[data-task-timer]").dataset.paused === "false"', 5000);
   });
 
