@@ -30,6 +30,7 @@ import { browserDeviceInfo, createLiveLearner, createProfilePhotoService, create
 import { createDayRecordStore, createTodaysPlanService, TODAYS_PLAN } from '../planning/plan';
 import { createTaskTimer, TASK_TIMER, windowAttention } from '../planning/timer';
 import { AUDIO, createAudioServices } from '../practice/audio';
+import { createListeningService, LISTENING } from '../practice/listening';
 import { desktopBridge } from '../utils/desktopShell';
 import { createPersonalVocabulary, PERSONAL_VOCABULARY } from '../vocabulary/personal';
 import { createReviewScheduler, dueReviewCount, REVIEW_SCHEDULE } from '../vocabulary/review';
@@ -116,6 +117,7 @@ export function createAppServices(win: Window): AppServices {
   const toasts = provide(POINTS_TOASTS, createPointsToasts(sessionSettings, () => audio.sounds.points()));
   provide(ACCENT_UNLOCK, createAccentUnlock(documents));
   provide(PROFILE_ASSISTANT, createProfileAssistant(model));
+  provide(LISTENING, createListeningService({ model, transcription: audio.transcription, units: () => catalog.getState().units }));
 
   const reviews = provide(REVIEW_SCHEDULE, createReviewScheduler(documents));
   const personal = provide(PERSONAL_VOCABULARY, createPersonalVocabulary({ store: documents, session, language, model, points, toasts }));

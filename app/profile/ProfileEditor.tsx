@@ -5,13 +5,15 @@ import { useService } from '../../base/services/ServicesProvider';
 import { SHELL } from '../../base/shell/shellState';
 import { Icon } from '../../base/ui/Icon';
 import { DeleteUserAccountError, SESSION, type LearnerDocument } from '../../learner';
-import { AUDIO } from '../../practice/audio';
+import { AUDIO, startMicrophoneRecording, type MicrophoneRecording } from '../../practice/audio';
 import { OVERLAYS } from '../frame/overlays';
 import { DialogFrame } from './DialogFrame';
 import { PROFILE_ASSISTANT, type FollowUpQuestion } from './profileAssistant';
 import { hasProfileChanges, profileChanges, splitThaiName, type EditableProfile } from './profileEdits';
-import { startRecording, type Recording } from './voiceRecording';
 import styles from './ProfileDialog.module.css';
+
+/** A spoken note about the learner's life is short. */
+const VOICE_NOTE_LIMIT_MS = 15_000;
 
 type Work = 'processing' | 'personalizing' | 'saving' | 'deleting' | 'translating' | 'recording' | 'transcribing';
 
@@ -48,7 +50,7 @@ export function ProfileEditor({ profile, onDone }: { profile: LearnerDocument; o
   const [questions, setQuestions] = useState<FollowUpQuestion[] | null>(null);
   const [answers, setAnswers] = useState<Record<string, string>>({});
   const [confirmingDelete, setConfirmingDelete] = useState(false);
-  const [recording, setRecording] = useState<Recording | null>(null);
+  const [recording, setRecording] = useState<MicrophoneRecording | null>(null);
   const locked = work !== null;
 
   const set = (field: keyof EditableProfile) => (value: string) => setForm((current) => ({ ...current, [field]: value }));
@@ -133,10 +135,10 @@ export function ProfileEditor({ profile, onDone }: { profile: LearnerDocument; o
     }
     if (!modelReady('transcription')) return;
     try {
-      const started = await startRecording();
+      const started = await startMicrophoneRecording(VOICE_NOTE_LIMIT_MS);
       setRecording(started);
       setWork('recording');
-      const audio = await started.result;
+      const { blob: audio } = await started.result;
       setRecording(null);
       setWork('transcribing');
       const text = await transcription.transcribe(audio);

@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { documentKeys } from './fieldIndex';
+import type { StoredDocument } from './storedDocument';
 
 // WebKit's IndexedDB cannot find a stored key in which a binary part is followed by an array
 // part; fake-indexeddb can, so only the shape of the keys shows the fault here.
@@ -17,7 +18,7 @@ function arrayAfterBinary(key: IDBValidKey): boolean {
 }
 
 describe('document index keys', () => {
-  const documents = [
+  const documents: Pick<StoredDocument, 'parent' | 'id' | 'data'>[] = [
     { parent: 'custom_words', id: 'w1', data: { uid: 'learner-1', createdAt: new Date(5), thai: 'ข้าวผัด', tags: ['food'] } },
     { parent: 'custom_lessons', id: 'l1', data: { uid: 'learner-1', generatedAt: 7, title: 'Food', words: { a: 1 } } },
     { parent: 'users', id: 'u1', data: { name: 'Ann', level: 3, active: true, note: null } },

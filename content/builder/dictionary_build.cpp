@@ -4,6 +4,7 @@
 #include "dictionary_files.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <set>
 
 namespace orvana::content {
@@ -92,15 +93,28 @@ void removeStaleFiles(const fs::path& output, const std::vector<Built>& current)
     }
 }
 
+// "tones agree in 9 of 9 checked pronunciations (100.0%, 1 not checked)"
+std::string toneSummary(const ToneAgreement& tones) {
+    const auto checked = tones.agree + tones.disagree;
+    char share[16];
+    std::snprintf(share, sizeof share, "%.1f%%", checked == 0 ? 100.0 : 100.0 * tones.agree / checked);
+    return "tones agree in " + std::to_string(tones.agree) + " of " + std::to_string(checked) +
+           " checked pronunciations (" + share + ", " + std::to_string(tones.unparsed) + " not checked)";
+}
+
 std::string coverageReport(const DictionaryReport& report, const std::string& version) {
     const auto& coverage = report.coverage;
     std::string out = "Dictionary coverage\n\n";
     out += "Entries: " + std::to_string(report.entries) + "\n";
     out += "Course words with an entry: " + std::to_string(coverage.courseWords - coverage.missing.size()) + " of " +
            std::to_string(coverage.courseWords) + "\n";
+    out += "Tone check: " + toneSummary(report.tones.agreement) + "\n";
     out += "Dataset version: " + version + "\n\n";
     out += "Course words without an entry (" + std::to_string(coverage.missing.size()) + "):\n";
     for (const auto& word : coverage.missing) out += "  " + word + "\n";
+    out += "\nPronunciations whose tones the spelling does not give, not checked (" +
+           std::to_string(report.tones.unparsed.size()) + "):\n";
+    for (const auto& line : report.tones.unparsed) out += "  " + line + "\n";
     return out;
 }
 
@@ -112,6 +126,7 @@ CheckedDictionary checkDictionary(const fs::path& directory, const std::vector<S
     CheckedDictionary dictionary;
     dictionary.edition = sources.edition;
     dictionary.coverage = applyCourse(sources.entries, courseWords(lessons), requireComplete, problems);
+    dictionary.tones = checkDictionaryTones(sources.entries, problems);
     dictionary.rows = dictionaryRows(sources.entries);
     return dictionary;
 }
@@ -149,6 +164,7 @@ DictionaryReport writeDictionary(const CheckedDictionary& dictionary, const fs::
     for (std::size_t i = 2; i < built.size(); ++i) report.manifest.details.push_back(built[i].asset);
     report.entries = dictionary.rows.size();
     report.coverage = dictionary.coverage;
+    report.tones = dictionary.tones;
     writeIfChanged(output / kCoverageFile, coverageReport(report, version));
     return report;
 }
@@ -157,7 +173,7 @@ std::string dictionarySummary(const DictionaryReport& report, const fs::path& ou
     const auto& coverage = report.coverage;
     return "dictionary: " + std::to_string(report.entries) + " entries, " +
            std::to_string(coverage.courseWords - coverage.missing.size()) + " of " + std::to_string(coverage.courseWords) +
-           " course words, version " + report.manifest.version + "; see " + (output / kCoverageFile).string() + "\n";
+           " course words, " + toneSummary(report.tones.agreement) + ", version " + report.manifest.version + "; see " + (output / kCoverageFile).string() + "\n";
 }
 
 }  // namespace orvana::content

@@ -2,6 +2,7 @@
 
 #include "dictionary_course.hpp"
 #include "dictionary_rows.hpp"
+#include "dictionary_tones.hpp"
 #include "generated_modules.hpp"
 
 #include <filesystem>
@@ -15,6 +16,7 @@ struct CheckedDictionary {
     DictionaryEdition edition;
     std::vector<DictionaryRow> rows;
     CourseCoverage coverage;
+    DictionaryTones tones;
 };
 
 // Reads and checks the dictionary sources in `directory` against the course's lessons. Adds a
@@ -27,6 +29,7 @@ struct DictionaryReport {
     std::filesystem::path database;   // the full database, for tests and benchmarks
     std::size_t entries = 0;
     CourseCoverage coverage;
+    DictionaryTones tones;
 };
 
 // Writes the full database, the search rows, the sixteen detail buckets and

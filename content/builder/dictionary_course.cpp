@@ -13,6 +13,26 @@ const std::string* stringMember(const Json& object, const char* key) {
     return found != object.end() && found->is_string() ? found->get_ptr<const std::string*>() : nullptr;
 }
 
+// Words of the course that, in another part of speech, are another word said otherwise: their
+// entries state their own romanization, which the course does not use. Each row is checked by a
+// reviewer who reads Thai; keep it to true homographs, never a second opinion on the course.
+struct Homograph {
+    std::string_view word;
+    std::string_view partOfSpeech;
+    std::string_view romanization;
+};
+constexpr Homograph kHomographs[] = {
+    {"ไหม", "noun", "mǎi"},   // silk; the course's ไหม is the question particle, mái
+    {"เขา", "noun", "khǎo"},  // horn; hill: the course's เขา is the pronoun, kháo
+};
+
+bool isHomograph(const SourceEntry& entry, std::string_view romanization) {
+    return std::any_of(std::begin(kHomographs), std::end(kHomographs), [&](const Homograph& homograph) {
+        return homograph.word == entry.word && homograph.partOfSpeech == entry.partOfSpeech &&
+               homograph.romanization == romanization;
+    });
+}
+
 std::string quotedList(const std::vector<std::string>& texts) {
     std::string out;
     for (const auto& text : texts) out += (out.empty() ? "\"" : ", \"") + text + "\"";
@@ -57,13 +77,15 @@ CourseCoverage applyCourse(std::vector<SourceEntry>& entries, const std::map<std
             entry.romanizations = course;
             continue;
         }
-        // Naming some of the course's romanizations picks those that fit this entry's sense.
+        // Naming some of the course's romanizations picks those that fit this entry's sense; a
+        // listed homograph names its own.
         for (const auto& romanization : entry.romanizations) {
-            if (std::find(course.begin(), course.end(), romanization) == course.end()) {
-                problems.push_back(entry.place + ", romanization: \"" + romanization + "\" is not how the course writes " +
-                                   entry.word + " (" + quotedList(course) + ", lesson " + word->second.lessonId +
-                                   "); leave it out and the course's is used");
+            if (std::find(course.begin(), course.end(), romanization) != course.end() || isHomograph(entry, romanization)) {
+                continue;
             }
+            problems.push_back(entry.place + ", romanization: \"" + romanization + "\" is not how the course writes " +
+                               entry.word + " (" + quotedList(course) + ", lesson " + word->second.lessonId +
+                               "); leave it out and the course's is used, unless this is a reviewed homograph");
         }
     }
 

@@ -26,7 +26,7 @@ struct CourseCoverage {
 };
 
 // Gives every entry of a course word the course's romanization (or checks the ones it names
-// against the course's), requires a romanization of every other entry, and finds the course
+// against the course's, allowing a reviewed homograph its own), requires a romanization of every other entry, and finds the course
 // words without an entry, which are problems when `requireComplete` is set.
 CourseCoverage applyCourse(std::vector<SourceEntry>& entries, const std::map<std::string, CourseWord>& words,
                            bool requireComplete, std::vector<std::string>& problems);

@@ -3,6 +3,7 @@
 #include "build_files.hpp"
 #include "search_text.hpp"
 #include "text_rules.hpp"
+#include "thai_tones.hpp"
 
 #include <glib.h>
 
@@ -108,17 +109,6 @@ Json payloadOf(const SourceEntry& entry, const std::string& id) {
     return payload;
 }
 
-// The tone a syllable's accent marks; no accent is the mid tone.
-std::string toneOf(const std::string& syllable) {
-    const std::string decomposed = nfd(syllable);
-    const std::pair<const char*, const char*> accents[] = {
-        {"\u0300", "low"}, {"\u0301", "high"}, {"\u0302", "falling"}, {"\u030C", "rising"}};
-    for (const auto& [accent, tone] : accents) {
-        if (decomposed.find(accent) != std::string::npos) return tone;
-    }
-    return "mid";
-}
-
 }  // namespace
 
 std::string entryId(std::string_view word, std::string_view partOfSpeech) {
@@ -127,13 +117,9 @@ std::string entryId(std::string_view word, std::string_view partOfSpeech) {
 }
 
 std::string syllableTones(std::string_view romanization) {
-    std::vector<std::string> tones;
-    for (const auto& word : split(romanization, ' ')) {
-        for (const auto& syllable : split(word, '-')) {
-            if (!syllable.empty()) tones.push_back(toneOf(syllable));
-        }
-    }
-    return joined(tones, "-");
+    std::string out;
+    for (const auto tone : writtenTones(romanization)) out += (out.empty() ? "" : "-") + std::string(toneName(tone));
+    return out;
 }
 
 std::vector<DictionaryRow> dictionaryRows(const std::vector<SourceEntry>& entries) {

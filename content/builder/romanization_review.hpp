@@ -3,17 +3,12 @@
 #include "finding.hpp"
 #include "lesson_checker.hpp"
 #include "syllabus.hpp"
+#include "thai_tones.hpp"
 #include "thai_words.hpp"
 
 #include <vector>
 
 namespace orvana::content {
-
-struct ToneAgreement {
-    std::size_t agree = 0;     // words whose written tones match their spelling
-    std::size_t disagree = 0;  // words with a written tone their spelling contradicts
-    std::size_t unparsed = 0;  // words whose spelling does not give their tones
-};
 
 struct RomanizationReview {
     std::vector<Finding> findings;

@@ -21,23 +21,78 @@ constexpr KnownReading kKnownReadings[] = {
     {"ฉัน", "chán"},            // the pronoun, spelled rising (monks' ฉัน "eat" is chǎn)
     {"เขา", "kháo"},            // the pronoun, spelled rising (ภูเขา "mountain" keeps khǎo)
     {"เมื่อกี้", "mʉ̂a-gíi"},      // often spelled เมื่อกี๊ after the way it is said
-    // Irregular words.
-    {"ตำรวจ", "dtam-rùat"},     // the รวจ of ตำรวจ is said low
-    // Loanwords, said with the tones Thais give the English.
+    // Irregular letters.
+    {"บัณฑิต", "ban-dìt"},       // ฑ said as ด
+    // Loanwords, said with the tones Thais give the English. A syllable listed alone is one
+    // that only loanwords have; a syllable Thai words share is listed inside its word.
     {"เตอร์", "dtə̂ə"},          // -ter: คอมพิวเตอร์, มิเตอร์, มอเตอร์ไซค์
+    {"เดอร์", "də̂ə"},           // -der: โฟลเดอร์, ไรเดอร์
+    {"เกอร์", "gə̂ə"},           // -ger, -ker: แฮมเบอร์เกอร์, แฮกเกอร์
+    {"เมอร์", "mə̂ə"},           // -mer: โปรแกรมเมอร์
+    {"เซอร์", "sə̂ə"},           // -sor: เซ็นเซอร์
+    {"เปอร์", "bpə̂ə"},          // super-: ซูเปอร์มาร์เก็ต
+    {"เบอร์", "bə̂ə"},           // -ber: ไซเบอร์ (เบอร์ "number" keeps bəə)
     {"เจอร์", "jə̂ə"},           // -ture: เฟอร์นิเจอร์
     {"เคิล", "khə̂n"},           // -cle: รีไซเคิล
+    {"เคชัน", "khee-chân"},      // -cation: แอปพลิเคชัน
+    {"คอร์รัปชัน", "khɔɔ-ráp-chân"},  // corruption
+    {"ดอลลาร์", "dɔn-lâa"},     // dollar
+    {"ตาร์", "dtâa"},           // -tar: กีตาร์, กาตาร์
+    {"เบคอน", "bee-khɔ̂n"},      // bacon
+    {"แซลมอน", "sɛɛn-mɔ̂ɔn"},    // salmon
+    {"คาร์บอน", "khaa-bɔ̂n"},     // carbon
+    {"วอลเลย์บอล", "wɔn-lêe-bɔn"},  // volleyball
+    {"บุฟเฟ่ต์", "búp-fêe"},      // buffet
+    {"แบดมินตัน", "bɛ́t-min-dtân"},  // badminton
     {"แบงก์", "bɛ́ŋ"},           // bank note
     {"ไลก์", "lái"},            // like
+    {"ไลต์", "lái"},            // light: ไฮไลต์
+    {"ลิงก์", "líŋ"},            // link
+    {"ไกด์", "gái"},            // guide
+    {"ไซต์", "sái"},            // (web)site
+    {"เมาส์", "máo"},           // mouse
+    {"เฮาส์", "háo"},           // house: ทาวน์เฮาส์
     {"โพสต์", "phóot"},         // post
     {"คอมเมนต์", "khɔm-mén"},   // comment
+    {"ซอฟต์", "sɔ́p"},           // soft(ware)
+    {"กอล์ฟ", "gɔ́p"},           // golf
+    {"การ์ด", "gáat"},          // card
+    {"ชาร์จ", "cháat"},         // charge
+    {"ชีส", "chíit"},           // cheese
+    {"ซีรีส์", "sii-rîi"},       // series
+    {"ซอส", "sɔ́ɔt"},            // sauce
+    {"เพจ", "phéet"},           // page
+    {"เทป", "théep"},           // tape
+    {"เวฟ", "wéep"},            // (micro)wave
+    {"โหวต", "wóot"},           // vote
+    {"กราฟ", "gráap"},          // graph
+    {"ยีราฟ", "yii-ráap"},       // giraffe
+    {"บลูทูธ", "bluu-thúut"},    // Bluetooth
     {"แชท", "chɛ́t"},           // chat
     {"แคป", "khɛ́p"},           // cap(tion)
     {"แอป", "ɛ́p"},             // app
-    {"ออฟฟิศ", "ɔ́p-fít"},      // office
-    {"ชาร์จ", "cháat"},         // charge
+    {"แอฟ", "ɛ́p"},             // Af(rica)
+    {"แฮก", "hɛ́k"},            // hack
+    {"แฮชแท็ก", "hɛ́t-thɛ́k"},    // hashtag
+    {"แคช", "khɛ́t"},           // cash(ier)
+    {"แคดดี้", "khɛ́t-dîi"},      // caddie
+    {"คอนแทค", "khɔn-thɛ́k"},    // contact (lens)
+    {"แบคทีเรีย", "bɛ́k-thii-ria"},  // bacteria
+    {"แพลต", "phlɛ́t"},          // plat(form)
+    {"แจ็กเก็ต", "jɛ́k-gèt"},     // jacket
+    {"จ็อกกิ้ง", "jɔ́k-gîŋ"},      // jogging
+    {"ช็อกโกแลต", "chɔ́k-goo-lɛ́t"},  // chocolate
+    {"ปิกนิก", "bpík-ník"},       // picnic
+    {"เนกไท", "nék-thai"},       // necktie
+    {"นิวยอร์ก", "niu-yɔ́ɔk"},     // New York
+    {"โอทอป", "oo-thɔ́p"},       // OTOP
+    {"ออฟฟิศ", "ɔ́p-fít"},       // office
     {"ลอตเตอรี่", "lɔ́t-dtəə-rîi"},  // lottery
     {"เทคโน", "thék-noo"},       // techno-: เทคโนโลยี
+    // Loanwords said with a low tone the spelling does not give.
+    {"รีโมต", "rii-mòot"},       // remote
+    {"แครอท", "khɛɛ-rɔ̀t"},      // carrot
+    {"ยุโรป", "yú-ròop"},        // Europe
 };
 
 enum class ConsonantClass { Mid, High, Low };
@@ -98,11 +153,13 @@ constexpr std::size_t kMaxReadings = 64;
 
 // A syllable as the spelling reads.
 struct Syllable {
-    std::string spelling;  // silent letters (with ์) left out
+    std::string spelling;  // as written, with any silent letters after it
     Tone tone;
     Ending ending;
     std::u32string_view vowels;
-    bool linksNext;  // a mid- or high-class syllable on ะ, whose class a following low sonorant may take
+    // The class a following low sonorant may take: that of a mid- or high-class syllable on a
+    // short open vowel or ำ (ประมาท bprà-màat, สำเร็จ sǎm-rèt, กิเลส gì-lèet).
+    std::optional<ConsonantClass> lends;
 };
 using Reading = std::vector<Syllable>;
 
@@ -148,17 +205,27 @@ std::optional<Tone> toneOf(ConsonantClass initial, char32_t mark, bool live, boo
     }
 }
 
-// A letter under ์ is not pronounced, so it is left out before reading.
-std::u32string withoutSilentLetters(const std::u32string& text) {
-    std::u32string out;
+// A spelling with its silent letters (those under ์) left out for reading, and where each kept
+// letter stands in the full spelling, so that a syllable is named as it is written.
+struct Letters {
+    std::u32string spelled;
+    std::u32string read;
+    std::vector<std::size_t> at;  // index in `spelled` of each letter of `read`, then spelled.size()
+};
+
+Letters lettersOf(std::string_view thai) {
+    Letters letters{codePoints(thai), {}, {}};
+    const auto& text = letters.spelled;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (i + 1 < text.size() && text[i + 1] == kThanthakhat && isConsonant(text[i])) {
             ++i;
             continue;
         }
-        out += text[i];
+        letters.read += text[i];
+        letters.at.push_back(i);
     }
-    return out;
+    letters.at.push_back(text.size());
+    return letters;
 }
 
 struct Initial {
@@ -169,7 +236,8 @@ struct Initial {
 // Every reading of a spelling, syllable by syllable, or where reading stopped.
 class Reader {
 public:
-    explicit Reader(std::u32string text) : text_(std::move(text)) {}
+    Reader(const Reader&) = delete;
+    explicit Reader(std::string_view thai) : letters_(lettersOf(thai)) {}
 
     std::vector<Reading> read() {
         if (const auto mark = text_.find(kThanthakhat); mark != std::u32string::npos) {
@@ -182,7 +250,7 @@ public:
     }
 
     // The text from the furthest point any reading reached.
-    std::string unread() const { return utf8(std::u32string_view(text_).substr(furthest_)); }
+    std::string unread() const { return utf8(std::u32string_view(letters_.spelled).substr(letters_.at[furthest_])); }
 
 private:
     struct Progress {
@@ -194,7 +262,8 @@ private:
         char32_t final = 0;
     };
 
-    std::u32string text_;
+    Letters letters_;
+    const std::u32string& text_ = letters_.read;
     std::vector<Reading> readings_;
     std::size_t furthest_ = 0;
 
@@ -265,26 +334,37 @@ private:
     }
 
     void complete(std::size_t end, const Progress& progress, Reading& reading) {
-        // A low sonorant after a linking syllable may take that syllable's class (ประมาท
-        // bprà-màat), so the spelling alone does not give its tone.
-        if (progress.lowSonorantInitial && !reading.empty() && reading.back().linksNext) return;
         const auto vowel = progress.shape.vowel;
+        const bool nasalVowel = progress.shape.pattern.ends_with(U"ำ");
         const Ending ending = isIn(kStopFinals, progress.final)    ? Ending::Stop
                               : isIn(kNasalFinals, progress.final) ? Ending::Nasal
-                              : progress.shape.pattern.ends_with(U"ำ") ? Ending::Nasal
-                                                                       : Ending::Open;
+                              : nasalVowel                         ? Ending::Nasal
+                                                                   : Ending::Open;
         const bool dead = ending == Ending::Stop || (progress.final == 0 && vowel == VowelKind::Short);
-        const auto tone = toneOf(progress.cls, progress.mark, !dead, vowel == VowelKind::Long);
-        if (!tone) return;
-        const bool linksNext = progress.shape.pattern.ends_with(U"ะ") && progress.cls != ConsonantClass::Low;
-        reading.push_back({utf8(std::u32string_view(text_).substr(progress.start, end - progress.start)), *tone, ending,
-                           progress.shape.vowels, linksNext});
-        from(end, reading);
-        reading.pop_back();
+        // A low sonorant after a lending syllable may take its class or keep its own (สำเร็จ
+        // sǎm-rèt but สำนัก sǎm-nák), so the spelling reads both ways where their tones differ.
+        std::vector<ConsonantClass> classes{progress.cls};
+        if (progress.lowSonorantInitial && !reading.empty() && reading.back().lends) classes.push_back(*reading.back().lends);
+        std::vector<Tone> tones;
+        for (const auto cls : classes) {
+            const auto tone = toneOf(cls, progress.mark, !dead, vowel == VowelKind::Long);
+            if (tone && std::find(tones.begin(), tones.end(), *tone) == tones.end()) tones.push_back(*tone);
+        }
+        const bool shortOpen = progress.final == 0 && vowel == VowelKind::Short;
+        const auto lends = (shortOpen || nasalVowel) && progress.cls != ConsonantClass::Low
+                               ? std::optional<ConsonantClass>(progress.cls)
+                               : std::nullopt;
+        const auto first = letters_.at[progress.start], last = letters_.at[end];
+        const auto spelling = utf8(std::u32string_view(letters_.spelled).substr(first, last - first));
+        for (const auto tone : tones) {
+            reading.push_back({spelling, tone, ending, progress.shape.vowels, lends});
+            from(end, reading);
+            reading.pop_back();
+        }
     }
 };
 
-std::vector<Reading> readingsOf(std::string_view thai) { return Reader(withoutSilentLetters(codePoints(thai))).read(); }
+std::vector<Reading> readingsOf(std::string_view thai) { return Reader(thai).read(); }
 
 std::optional<Tone> markedTone(char32_t c) {
     switch (c) {
@@ -402,6 +482,12 @@ std::string_view toneName(Tone tone) {
     return "";
 }
 
+std::vector<Tone> writtenTones(std::string_view romanization) {
+    std::vector<Tone> tones;
+    for (const auto& syllable : writtenSyllables(romanization)) tones.push_back(syllable.tone);
+    return tones;
+}
+
 std::optional<std::vector<Tone>> spelledTones(std::string_view thai) {
     const auto readings = readingsOf(thai);
     if (readings.empty()) return std::nullopt;
@@ -415,7 +501,7 @@ std::optional<std::vector<Tone>> spelledTones(std::string_view thai) {
 
 ToneCheck checkTones(std::string_view thai, std::string_view romanization) {
     const auto written = writtenSyllables(romanization);
-    Reader reader(withoutSilentLetters(codePoints(thai)));
+    Reader reader(thai);
     const auto readings = reader.read();
     if (readings.empty()) {
         return {ToneCheck::Outcome::Unparsed, 0,

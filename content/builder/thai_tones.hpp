@@ -29,4 +29,14 @@ struct ToneCheck {
 };
 ToneCheck checkTones(std::string_view thai, std::string_view romanization);
 
+// How many romanized texts agree with their spelling's tones, disagree, or could not be read.
+struct ToneAgreement {
+    std::size_t agree = 0;
+    std::size_t disagree = 0;
+    std::size_t unparsed = 0;
+};
+
+// The tone each syllable of a romanization writes, read from its accents; no accent is mid.
+std::vector<Tone> writtenTones(std::string_view romanization);
+
 }  // namespace orvana::content

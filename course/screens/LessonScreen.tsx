@@ -7,6 +7,7 @@ import { pathTo, PATHS, type ScreenProps } from '../../base/routes/paths';
 import { LESSON_TABS, lessonQuery, type LessonTab } from '../../base/routes/queryParams';
 import { Icon } from '../../base/ui/Icon';
 import { useSession } from '../../learner';
+import { ListeningSection } from '../../practice/listening';
 import { useLessonRoute } from '../catalogHooks';
 import { localizedText, type Lesson } from '../lesson';
 import { WorksheetSection } from '../worksheet/WorksheetSection';
@@ -16,7 +17,7 @@ import styles from './LessonScreen.module.css';
 const SECTIONS: Readonly<Record<LessonTab, ComponentType<{ lesson: Lesson }> | null>> = {
   vocabulary: null,
   worksheet: WorksheetSection,
-  listeningSpeaking: null,
+  listeningSpeaking: ListeningSection,
   test: null,
 };
 

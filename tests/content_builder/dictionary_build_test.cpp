@@ -197,6 +197,43 @@ TEST(DictionaryCourse, AWordTheCourseSaysTwoWaysGetsBothUnlessTheEntryPicks) {
               (Rows{{"pronoun", "chán / chǎn"}, {"verb", "chǎn"}}));
 }
 
+// ไหม "silk" (mǎi) beside the course's question particle (mái): only a listed homograph may
+// state a romanization the course does not use.
+TEST(DictionaryCourse, OnlyAReviewedHomographStatesItsOwnRomanization) {
+    TempDir dir;
+    const auto lessons = copyGoodCourse(dir);
+    const auto sources = copyGoodDictionary(dir);
+    Json lesson = readJson(lessons / "2.7.json");
+    lesson["vocabulary"].push_back(Json{{"thai", "ไหม"}, {"phonetic", "mái"}, {"translations", "question particle"}});
+    writeJson(lessons / "2.7.json", lesson);
+    Json common = readJson(sources / "entries" / "01-common.json");
+    common[3].erase("romanization");
+    writeJson(sources / "entries" / "01-common.json", common);
+    const auto silk = [](const char* pos, const char* romanization) {
+        return Json{{"word", "ไหม"}, {"pos", pos}, {"romanization", romanization},
+                    {"senses", Json::array({Json{{"translation", "silk"}, {"definition", "Silk thread or cloth."}}})}};
+    };
+
+    writeJson(sources / "entries" / "03-silk.json", Json::array({silk("noun", "mǎi")}));
+    const auto report = buildContent(dictionaryBuild(dir, lessons, sources));
+    ASSERT_EQ(joined(report.problems), "");
+    const Db db(report.dictionary->database);
+    EXPECT_EQ(db.rows("SELECT part_of_speech, romanization FROM entries WHERE word = 'ไหม' ORDER BY headword_rank"),
+              (Rows{{"particle", "mái"}, {"noun", "mǎi"}}));
+
+    const std::pair<Json, const char*> refused[] = {
+        {silk("noun", "mâi"), "\"mâi\" is not how the course writes ไหม (\"mái\", lesson 2.7)"},
+        {silk("verb", "mǎi"), "\"mǎi\" is not how the course writes ไหม (\"mái\", lesson 2.7)"},
+    };
+    for (const auto& [entry, message] : refused) {
+        writeJson(sources / "entries" / "03-silk.json", Json::array({entry}));
+        const auto problems = joined(buildContent(dictionaryBuild(dir, lessons, sources, "refused")).problems);
+        EXPECT_NE(problems.find("03-silk.json: entry 1 (ไหม, " + entry["pos"].get<std::string>() + "), romanization: " + message),
+                  std::string::npos)
+            << problems;
+    }
+}
+
 TEST_F(BuiltDictionary, CourseWordsWithoutAnEntryAreReportedOrRequired) {
     EXPECT_EQ(dictionary().coverage.courseWords, 23u);
     EXPECT_EQ(dictionary().coverage.missing.size(), 20u);
@@ -214,6 +251,22 @@ TEST_F(BuiltDictionary, CourseWordsWithoutAnEntryAreReportedOrRequired) {
               std::string::npos)
         << joined(strict.problems);
     EXPECT_FALSE(fs::exists(dir / "strict"));
+}
+
+TEST_F(BuiltDictionary, ToneAgreementIsReportedAndUnreadSpellingsListed) {
+    const auto& tones = dictionary().tones;
+    EXPECT_EQ(tones.agreement.agree, 9u);
+    EXPECT_EQ(tones.agreement.disagree, 0u);
+    EXPECT_EQ(tones.agreement.unparsed, 1u);
+    const auto coverage = readFile(out("dictionary-coverage.txt"));
+    EXPECT_NE(coverage.find("Tone check: tones agree in 9 of 9 checked pronunciations (100.0%, 1 not checked)\n"),
+              std::string::npos)
+        << coverage;
+    EXPECT_NE(coverage.find("not checked (1):\n  เสวย sà-wə̌əi: the spelling cannot be read from \"ย\" on"),
+              std::string::npos)
+        << coverage;
+    EXPECT_NE(dictionarySummary(dictionary(), dir / "out").find("tones agree in 9 of 9 checked pronunciations"),
+              std::string::npos);
 }
 
 TEST_F(BuiltDictionary, SearchRowsMirrorTheDatabaseInRowidOrder) {
@@ -375,6 +428,11 @@ TEST(DictionaryBuild, RejectsEachBrokenRule) {
          "entry 3 (เสวย, verb), senses[0].definition: is empty"},
         {"no senses", "02-more.json", [](Json& e) { e[0]["senses"] = Json::array(); },
          "entry 1 (ถูก, verb), senses: must be an array of at least one sense"},
+        {"tone against the spelling", "01-common.json", [](Json& e) { e[0]["romanization"] = "khàao"; },
+         "01-common.json: entry 1 (ข้าว, noun), romanization \"khàao\": \"ข้าว\" is falling by its spelling but written low "
+         "(\"khàao\")"},
+        {"tone of a second pronunciation", "01-common.json", [](Json& e) { e[3]["romanization"][1] = "mâi"; },
+         "entry 4 (ไหม, particle), romanization \"mâi\": \"ไหม\" is rising by its spelling but written falling"},
         {"course romanization mismatch", "01-common.json", [](Json& e) { e[1]["romanization"] = "phɛ̌ɛŋ"; },
          "entry 2 (แพง, adjective), romanization: \"phɛ̌ɛŋ\" is not how the course writes แพง (\"phɛɛŋ\", lesson 2.7)"},
         {"no romanization for a word the course lacks", "01-common.json", [](Json& e) { e[0].erase("romanization"); },

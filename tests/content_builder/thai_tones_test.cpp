@@ -38,6 +38,8 @@ TEST(SpelledTones, FollowClassSyllableLengthAndMark) {
         {"แพทย์", {F}}, {"ศูนย์", {R}}, {"เบอร์", {M}},
         // Words of several syllables.
         {"ขอบคุณ", {L, M}}, {"เท่าไหร่", {F, L}}, {"ห้องน้ำ", {F, H}}, {"ราคา แพง", {M, M, M}},
+        // A sonorant that may take the class before it, where either class gives one tone.
+        {"กำไร", {M, M}},
     };
     for (const auto& c : cases) {
         const auto tones = spelledTones(c.thai);
@@ -50,7 +52,8 @@ TEST(SpelledTones, LeaveUnreadWhatTheSpellingDoesNotDecide) {
     const char* unread[] = {
         "คน",       // implicit o
         "สบาย",     // implicit a
-        "ประมาท",   // the ม after ประ takes ป's class: a linking vowel
+        "ประมาท",   // the ม after ประ may take ป's class: a linking vowel
+        "สำเร็จ",    // the ร after สำ may take ส's class
         "ก็",       // a lone ็
         "ฤดู",      // ฤ
         "ช้าๆ",     // ๆ
@@ -86,13 +89,22 @@ TEST(ToneCheck, ComparesTheSpellingWithTheRomanization) {
         {"เอาได้ไหม", "ao dâai mái", O::Agrees, 3, ""},
         {"ภูเขา", "phuu-khǎo", O::Agrees, 2, ""},
         {"คอมพิวเตอร์", "khɔm-phiu-dtə̂ə", O::Agrees, 3, ""},
-        {"ตำรวจ", "dtam-rùat", O::Agrees, 2, ""},
+        {"ลิงก์", "líŋ", O::Agrees, 1, ""},
+        {"ลิง", "líŋ", O::Disagrees, 1, "\"ลิง\" is mid by its spelling but written high (\"líŋ\")"},
+        {"ไฮไลต์", "hai-lài", O::Disagrees, 2, "\"ไลต์\" is mid by its spelling but written low (\"lài\")"},
         // Not read: an implicit vowel, a count that differs, a reading whose vowels do not match.
         {"คน", "khon", O::Unparsed, 0, "the spelling cannot be read from \"คน\" on" + kUnreadable},
         {"ทุกคน", "thúk khon", O::Unparsed, 0, "the spelling cannot be read from \"คน\" on" + kUnreadable},
         {"เทศกาล", "thêet-sà-gaan", O::Unparsed, 0, "the spelling reads as 2 syllables, the romanization has 3"},
         {"เสนอ", "sà-nə̌ə", O::Unparsed, 0, "no reading of the spelling matches the romanization's vowels and finals"},
         {"โล่งอก", "lôoŋ òk", O::Unparsed, 0, "no reading of the spelling matches the romanization's vowels and finals"},
+        // A low sonorant after a short open or ำ syllable of a mid or high consonant may take its
+        // class or not: checked only where both give the same tone.
+        {"สำเร็จ", "sǎm-rèt", O::Unparsed, 0, "the spelling reads more than one way"},
+        {"ตำรวจ", "dtam-rùat", O::Unparsed, 0, "the spelling reads more than one way"},
+        {"กิเลส", "gì-lèet", O::Unparsed, 0, "the spelling reads more than one way"},
+        {"กำไร", "gam-rai", O::Agrees, 2, ""},
+        {"กำไร", "gam-rái", O::Disagrees, 2, "\"ไร\" is mid by its spelling but written high (\"rái\")"},
     };
     for (const auto& c : cases) {
         const auto check = checkTones(c.thai, c.romanization);

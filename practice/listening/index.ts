@@ -1,0 +1,3 @@
+// The lesson's listening and speaking section and the service behind it.
+export { ListeningSection } from './ListeningSection';
+export { LISTENING, createListeningService, type ListeningService } from './listeningService';
