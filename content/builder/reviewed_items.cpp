@@ -272,6 +272,24 @@ const std::vector<ReviewedItem> kReviewedFillIns = {
     {"4.12", "___ครั้งนี้มีวัตถุประสงค์เพื่อศึกษาการนอนของนักศึกษา (This study aims to look at how students sleep.)", "ศึกษา"},  // the slot needs the noun
     {"4.12", "___ครั้งนี้มีวัตถุประสงค์เพื่อศึกษาการนอนของนักศึกษา (This study aims to look at how students sleep.)", "ผลการศึกษาพบว่า"},  // a findings frame, not a noun
     // End of units 3 and 4.
+    // Words taught late in the revision, inside answers already given.
+    {"2.12", "เมื่อวาน___สามชั่วโมง (Yesterday the power was out for three hours.)", "ดับ"},  // ดับ alone leaves out ไฟ, the power the gloss names
+    {"2.16", "รอ___เขาจะมา (Wait until he comes.)", "จน"},  // จน without กว่า does not take the จะ that follows
+    {"5.6", "วันนี้ผมจะ___โครงการใหม่ของบริษัทครับ (Today I'll present the company's new project.)", "นำ"},  // นำ alone is "lead, bring", not "present"
+    {"6.10", "แมวตัวนี้ไม่มีบ้าน ___จัง (This cat has no home. Poor thing.)", "น่า"},  // น่า never stands alone
+    // Practice added with those words.
+    {"1.4", "คุณเป็นคน___อะไรคะ (What nationality are you?)", "ต่างชาติ"},  // คนต่างชาติอะไร does not ask a nationality
+    {"1.4", "เขาเป็นคนต่าง___ (He is a foreigner.)", "ต่างชาติ"},  // the blank follows ต่าง; the whole word would repeat it
+    {"1.8", "ผมไม่___ปากกาครับ (I don't have a pen.)", "ไม่มี"},  // the blank follows ไม่; the whole phrase would repeat it
+    {"2.5", "ร้านนี้แพง___ร้านนั้น (This shop is more expensive than that one.)", "น้อยกว่า"},  // gloss says "more expensive"
+    {"2.5", "ร้านนี้แพง___ร้านนั้น (This shop is more expensive than that one.)", "ดีกว่า"},  // แพงดีกว่า says nothing
+    {"2.9", "รถไฟไปเชียงใหม่มีวันละสาม___ (There are three trains a day to Chiang Mai.)", "เที่ยวบิน"},  // flights are not trains
+    {"2.9", "รถไฟไปเชียงใหม่มีวันละสาม___ (There are three trains a day to Chiang Mai.)", "เที่ยวเดียว"},  // "one-way", not a count
+    {"3.5", "เข้ามา___ละคนนะคะ (Come in one at a time, please.)", "อีกที"},  // only ทีละ says "one at a time"
+    {"3.5", "วันนี้ไม่ว่าง ไว้___นะ (I'm not free today. Another time, OK?)", "คิดดูก่อน"},  // gloss asks "another time", not "let me think"
+    {"3.5", "วันนี้ไม่ว่าง ไว้___นะ (I'm not free today. Another time, OK?)", "ไว้ก่อน"},  // the blank follows ไว้; the whole phrase would repeat it
+    {"4.9", "ประกันสุขภาพของบริษัท___ค่ารักษาพยาบาลทั้งหมด (The company's health insurance covers all medical costs.)", "สำรองจ่าย"},  // the patient, not the insurer, pays in advance
+    {"4.13", "ค่าธรรมเนียมเท่า___ (How much is the fee? (written form))", "เท่าใด"},  // the blank follows เท่า; the whole word would repeat it
 };
 
 // Word-order sentences whose hint pins the place of their time or place word.
