@@ -2,7 +2,7 @@
 const FEATURES = '(course|planning|vocabulary|practice|stories|assistant|community|content)';
 const SUBSYSTEMS = `(base|utils|cloud|learner|${FEATURES.slice(1, -1)})`;
 // Folders with an index.ts: others reach them through it, or, from tests, their testing/ helpers.
-const DOORS = '(cloud|content|learner|assistant|community/points|course/progress|planning/plan|practice/audio|practice/listening|utils/desktopShell|vocabulary/dictionary|vocabulary/personal|vocabulary/review|vocabulary/search|vocabulary/thaiDisplay)';
+const DOORS = '(cloud|content|learner|assistant|community/points|course/flashcards|course/progress|planning/ability|planning/plan|practice/audio|practice/listening|utils/desktopShell|vocabulary/dictionary|vocabulary/personal|vocabulary/review|vocabulary/search|vocabulary/thaiDisplay)';
 
 module.exports = {
   forbidden: [

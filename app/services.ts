@@ -23,6 +23,7 @@ import { CLOUD, createCloudOpener } from '../cloud';
 import { checkStreakOnSignIn, createPointsService, createPointsState, createPointsToasts, POINTS, POINTS_STATE, POINTS_TOASTS } from '../community/points';
 import { CONTENT, CONTENT_MANIFEST, createPageContent } from '../content';
 import { createPageCatalog } from '../course/catalog';
+import { createDeepExplain, createWordAudio, DEEP_EXPLAIN, WORD_AUDIO } from '../course/flashcards';
 import { CATALOG } from '../course/catalogService';
 import { CUSTOM_LESSONS } from '../course/lessonRoute';
 import { createWorksheetProgressService, WORKSHEET_PROGRESS } from '../course/progress';
@@ -33,6 +34,7 @@ import { AUDIO, createAudioServices } from '../practice/audio';
 import { createListeningService, LISTENING } from '../practice/listening';
 import { desktopBridge } from '../utils/desktopShell';
 import { createPersonalVocabulary, PERSONAL_VOCABULARY } from '../vocabulary/personal';
+import { ABILITY, createAbilityEstimate } from '../planning/ability';
 import { createReviewScheduler, dueReviewCount, REVIEW_SCHEDULE } from '../vocabulary/review';
 import { THAI_ROMANIZER } from '../vocabulary/thaiDisplay';
 import { createDictionary, DICTIONARY } from '../vocabulary/dictionary';
@@ -122,6 +124,18 @@ export function createAppServices(win: Window): AppServices {
   const reviews = provide(REVIEW_SCHEDULE, createReviewScheduler(documents));
   const personal = provide(PERSONAL_VOCABULARY, createPersonalVocabulary({ store: documents, session, language, model, points, toasts }));
   provide(CUSTOM_LESSONS, personal.customLesson);
+  const ability = provide(ABILITY, createAbilityEstimate({ session, catalog, personal, language, settings }));
+  provide(WORD_AUDIO, createWordAudio(audio, capabilities));
+  provide(
+    DEEP_EXPLAIN,
+    createDeepExplain({
+      model,
+      settings,
+      learner: () => ({ profile: session.getState().userProfile, compactContext: ability.getState().compactContext }),
+      strings: language.strings,
+      languageName: () => language.getState().selectedLanguage.name,
+    }),
+  );
   const search = provide(GLOBAL_SEARCH, createSearchService({ catalog, language, dictionary, savedWords: personal, settings: searchSettingActions(overlays, session, navigation) }));
 
   const liveLearner = provide(LIVE_LEARNER, createLiveLearner(documents));
@@ -142,5 +156,5 @@ export function createAppServices(win: Window): AppServices {
     }),
   );
 
-  return { services: registry, learnerScoped: [pointsState, reviews, personal, search, liveLearner, todaysPlan] };
+  return { services: registry, learnerScoped: [pointsState, reviews, personal, ability, search, liveLearner, todaysPlan] };
 }

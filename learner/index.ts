@@ -1,11 +1,13 @@
 // The learner: the learner document (its type, field readers and writers), the public profile,
 // the profile service, the session every layer reads, the profile photo and the avatar.
 export {
+  conversationPracticeCounts,
   customLessonThreshold,
   learnerNumber,
   learnerText,
   onboardingAnswers,
   onboardingPlanFigures,
+  readingPagesViewed,
   reviewSchedule,
   starredWords,
   testRetakes,
@@ -38,6 +40,7 @@ export {
   DeleteUserAccountError,
   PROFILES,
   createUserProfileService,
+  profileCreationRecord,
   type DeleteAccountErrorCode,
   type OnboardingFields,
   type UserProfileService,

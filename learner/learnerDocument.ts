@@ -174,3 +174,13 @@ export function starredWords(learner: LearnerFields): string[] {
   const words = learner.starredWords;
   return Array.isArray(words) ? words.filter((word): word is string => typeof word === 'string') : [];
 }
+
+/** Reading pages viewed at least once: page key → true. */
+export function readingPagesViewed(learner: LearnerFields): Record<string, true> {
+  return mapOf(learner.readingPagesViewed, (entry) => (entry === true ? true : null));
+}
+
+/** Conversation sessions per topic. */
+export function conversationPracticeCounts(learner: LearnerFields): Record<string, number> {
+  return mapOf(learner.conversationPracticeCounts, (entry) => (isFiniteNumber(entry) && entry > 0 ? entry : null));
+}

@@ -47,7 +47,7 @@ describe('settings store fallbacks', () => {
     const local = fullArea({ 'orvana-theme-mode': 'dark' });
     const session = memoryArea();
     const store = createSettingsStore([() => local, () => session]);
-    store.setRaw('orvana-theme-mode', 'light');
+    expect(store.setRaw('orvana-theme-mode', 'light')).toBe(false);
     expect(store.getRaw('orvana-theme-mode')).toBe('light');
     expect(local.getItem('orvana-theme-mode')).toBeNull();
   });
@@ -76,7 +76,7 @@ describe('raw and JSON accessors', () => {
   it('keeps raw strings raw and parses JSON values', () => {
     const local = memoryArea();
     const store = createSettingsStore([() => local]);
-    store.setRaw('orvana-theme-mode', 'dark');
+    expect(store.setRaw('orvana-theme-mode', 'dark')).toBe(true);
     expect(local.getItem('orvana-theme-mode')).toBe('dark');
     expect(store.getRaw('orvana-theme-mode')).toBe('dark');
 

@@ -11,10 +11,12 @@ export interface StorageArea {
 export interface SettingsStore {
   /** The stored text, or null when absent (or when no storage can be read). */
   getRaw(key: string): string | null;
-  setRaw(key: string, value: string): void;
+  /** True when the value landed in the first (lasting) area; false when it was refused there, as by a full storage. */
+  setRaw(key: string, value: string): boolean;
   /** The parsed value, or undefined when absent or not valid JSON. */
   getJson<T = unknown>(key: string): T | undefined;
-  setJson(key: string, value: unknown): void;
+  /** As `setRaw`. */
+  setJson(key: string, value: unknown): boolean;
   /** Removes the key from every area. */
   remove(key: string): void;
 }
@@ -68,6 +70,7 @@ export function createSettingsStore(areas: ReadonlyArray<() => StorageArea>, doc
       if (index !== target) attempt(area, (storage) => storage.removeItem(key));
     });
     mirrorCookie(key, value);
+    return target === 0;
   };
 
   return {
@@ -83,7 +86,7 @@ export function createSettingsStore(areas: ReadonlyArray<() => StorageArea>, doc
       }
     },
     setJson(key, value) {
-      setRaw(key, JSON.stringify(value));
+      return setRaw(key, JSON.stringify(value));
     },
     remove(key) {
       for (const area of areas) attempt(area, (storage) => storage.removeItem(key));

@@ -9,13 +9,14 @@ import { Icon } from '../../base/ui/Icon';
 import { useSession } from '../../learner';
 import { ListeningSection } from '../../practice/listening';
 import { useLessonRoute } from '../catalogHooks';
+import { VocabularySection } from '../flashcards';
 import { localizedText, type Lesson } from '../lesson';
 import { WorksheetSection } from '../worksheet/WorksheetSection';
 import styles from './LessonScreen.module.css';
 
 /** Each section's content; the sections still to come are null. */
-const SECTIONS: Readonly<Record<LessonTab, ComponentType<{ lesson: Lesson }> | null>> = {
-  vocabulary: null,
+const SECTIONS: Readonly<Record<LessonTab, ComponentType<{ lesson: Lesson; focusWord?: string | null }> | null>> = {
+  vocabulary: VocabularySection,
   worksheet: WorksheetSection,
   listeningSpeaking: ListeningSection,
   test: null,
@@ -31,7 +32,7 @@ const SECTION_LABELS: Readonly<Record<LessonTab, string>> = {
 export default function LessonScreen({ params, query }: ScreenProps<typeof PATHS.lesson>) {
   const { t, languageCode } = useStrings();
   const navigate = useNavigate();
-  const { tab } = lessonQuery(query);
+  const { tab, word } = lessonQuery(query);
   const { user, userProfile } = useSession();
   const { lesson, loading } = useLessonRoute(params.lessonId, { userId: user?.uid ?? null, profile: userProfile });
 
@@ -79,7 +80,7 @@ export default function LessonScreen({ params, query }: ScreenProps<typeof PATHS
       </header>
       <div className={styles.content}>
         {Section ? (
-          <Section key={lesson.id} lesson={lesson} />
+          <Section key={lesson.id} lesson={lesson} focusWord={word} />
         ) : (
           <p className={styles.notReady} data-section={tab}>
             {t('notReadyMessage')}

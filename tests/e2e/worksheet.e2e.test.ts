@@ -73,7 +73,7 @@ describe('the worksheet of lesson 1.3', () => {
   it('names its section in the address; an unknown section is the vocabulary, an unknown lesson goes home', async () => {
     await app().open('/lessons/1.3?tab=elsewhere');
     await app().waitForScript('return document.querySelector("[aria-current=page]")?.dataset.tab === "vocabulary"');
-    expect(await app().execute<string>('return document.querySelector("[data-section=vocabulary]").textContent')).toBe('This part of Orvana is not ready yet.');
+    await app().waitForScript('return !!document.querySelector("[data-section=vocabulary] [data-word]")');
     await app().open('/lessons/9.9?tab=worksheet');
     await app().waitForScript('return location.pathname === "/home"');
     await openWorksheet();

@@ -48,6 +48,18 @@ describe('the live schedule', () => {
     await scheduler.recordAnswer('mai', { lessonId: '3.2', word: 'ลม', currentStreak: 1, wasRight: true }, NOW);
     await expect.poll(() => scheduler.getState().schedule['ลม']).toEqual({ lessonId: '3.2', streak: 2, dueAt: NOW + 86_400 });
     scheduler.stopLearner();
-    expect(scheduler.getState()).toEqual({ uid: null, schedule: {}, loaded: false });
+    expect(scheduler.getState()).toEqual({ uid: null, schedule: {}, starredWords: [], loaded: false });
+  });
+});
+
+describe('starring', () => {
+  it('keeps every star set at the same time, and unstars one word only', async () => {
+    await createLearnerDocument(cloud().store, 'star', { uid: 'star', starredWords: ['ไฟ'] });
+    const starred = async () => (await cloud().store.getDoc(learnerRef('star'))).get('starredWords') as string[];
+    await Promise.all(['น้ำ', 'ดิน', 'ลม'].map((word) => scheduler.setStarred('star', word, true)));
+    expect(new Set(await starred())).toEqual(new Set(['ไฟ', 'น้ำ', 'ดิน', 'ลม']));
+    await Promise.all([scheduler.setStarred('star', 'ไฟ', false), scheduler.setStarred('star', 'ไฟ', true), scheduler.setStarred('star', 'ดิน', false)]);
+    expect(await starred()).toEqual(expect.arrayContaining(['น้ำ', 'ลม']));
+    expect(await starred()).not.toContain('ดิน');
   });
 });

@@ -1,11 +1,20 @@
-// The signed-in learner's review schedule, followed live from the learner document, and the two
-// writes that change one word's entry. Every write addresses the single map entry of its word, so
-// a word with dots in it stays one key and answers to other words are never overwritten.
+// The signed-in learner's review schedule and starred words, followed live from the learner
+// document, the two writes that change one word's entry, and starring. Every schedule write
+// addresses the single map entry of its word, so a word with dots in it stays one key and answers
+// to other words are never overwritten.
 import type { LearnerScoped } from '../../base/services/learnerLifecycle';
 import { serviceKey } from '../../base/services/registry';
 import { createStore, type Store } from '../../base/services/store';
 import { watchDoc, type DocumentStore, type Unsubscribe } from '../../cloud';
-import { learnerEntryPath, learnerRef, reviewSchedule, updateLearnerDocument, type ReviewEntry } from '../../learner';
+import {
+  learnerEntryPath,
+  learnerRef,
+  reviewSchedule,
+  starredWords,
+  updateLearnerDocument,
+  updateLearnerDocumentInTransaction,
+  type ReviewEntry,
+} from '../../learner';
 import type { ReviewSchedule } from './progress';
 import { isLearnedStreak, makeScheduleEntry, nextReviewAt, nextStreak, nowInSeconds, STREAK_LEVELS } from './streaks';
 
@@ -35,6 +44,8 @@ export interface ReviewAnswer {
 export interface ReviewScheduleState {
   uid: string | null;
   schedule: ReviewSchedule;
+  /** In the order they were starred. */
+  starredWords: readonly string[];
   /** False until the learner document has been read. */
   loaded: boolean;
 }
@@ -44,11 +55,16 @@ export interface ReviewScheduler extends Store<ReviewScheduleState>, LearnerScop
   markFlashcardAsLearned(uid: string, update: LearnedUpdate): Promise<void>;
   /** Moves the word's streak by the answer: learned words leave the schedule, the others are due again later. Resolves the new streak. */
   recordAnswer(uid: string, answer: ReviewAnswer, now?: number): Promise<number>;
+  /**
+   * Stars or unstars one word. The list is read and written in one transaction, so stars set at
+   * the same time (automatic starring, another window) are never lost.
+   */
+  setStarred(uid: string, word: string, starred: boolean): Promise<void>;
 }
 
 export const REVIEW_SCHEDULE = serviceKey<ReviewScheduler>('reviewSchedule');
 
-const SIGNED_OUT: ReviewScheduleState = { uid: null, schedule: {}, loaded: false };
+const SIGNED_OUT: ReviewScheduleState = { uid: null, schedule: {}, starredWords: [], loaded: false };
 
 export function createReviewScheduler(openStore: () => Promise<DocumentStore>): ReviewScheduler {
   const state = createStore(SIGNED_OUT);
@@ -60,14 +76,15 @@ export function createReviewScheduler(openStore: () => Promise<DocumentStore>): 
     const current = ++generation;
     stopWatching?.();
     stopWatching = null;
-    state.setState(uid === null ? SIGNED_OUT : { uid, schedule: {}, loaded: false });
+    state.setState(uid === null ? SIGNED_OUT : { uid, schedule: {}, starredWords: [], loaded: false });
     if (uid === null) return;
     const failed = (error: unknown) => console.warn('Failed to follow the review schedule:', error);
     openStore().then((documents) => {
       if (current !== generation) return;
       stopWatching = watchDoc(documents, learnerRef(uid), {
         next: (snapshot) => {
-          if (current === generation) state.setState({ uid, schedule: reviewSchedule(snapshot.data() ?? {}), loaded: true });
+          const learner = snapshot.data() ?? {};
+          if (current === generation) state.setState({ uid, schedule: reviewSchedule(learner), starredWords: starredWords(learner), loaded: true });
         },
         error: failed,
       });
@@ -97,6 +114,16 @@ export function createReviewScheduler(openStore: () => Promise<DocumentStore>): 
       if (isLearnedStreak(streak)) await markFlashcardAsLearned(uid, { lessonId, word, streak });
       else await saveFlashcardReviewResult(uid, { lessonId, word, streak, nextReviewAt: nextReviewAt(streak, now) });
       return streak;
+    },
+    async setStarred(uid, word, starred) {
+      if (!uid || !word) return;
+      const documents = await openStore();
+      await documents.runTransaction(async (transaction) => {
+        const current = starredWords((await transaction.get(learnerRef(uid))).data() ?? {});
+        if (current.includes(word) === starred) return;
+        const next = starred ? [...current, word] : current.filter((starredWord) => starredWord !== word);
+        updateLearnerDocumentInTransaction(transaction, uid, { starredWords: next });
+      });
     },
   };
 }
