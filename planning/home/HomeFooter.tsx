@@ -7,7 +7,7 @@ import type { HomeActions } from './homeActions';
 import styles from './HomeFooter.module.css';
 
 /** The account and settings actions, then the legal pages when the build names them. */
-export function HomeFooter({ actions }: { actions: HomeActions }) {
+export function HomeFooter({ actions, onOpenProgress }: { actions: HomeActions; onOpenProgress: (() => void) | null }) {
   const { t, languageCode } = useStrings();
   const [chineseDisplayOpen, setChineseDisplayOpen] = useState(false);
   const chinesePhonetics = displayModesFor(languageCode).some((mode) => mode === 'zhuyin' || mode === 'hanzi');
@@ -17,6 +17,7 @@ export function HomeFooter({ actions }: { actions: HomeActions }) {
     { id: 'restart-onboarding', label: t('restartOnboarding'), run: actions.restartOnboarding },
     ...(chinesePhonetics ? [{ id: 'chinese-display', label: t('chineseDisplaySettings'), run: () => setChineseDisplayOpen(true) }] : []),
     { id: 'customize', label: t('customizeTheme'), run: actions.openCustomize },
+    ...(onOpenProgress ? [{ id: 'my-progress', label: t('myProgress'), run: onOpenProgress }] : []),
     // The export is offered in the profile dialog, with its notices.
     { id: 'export-data', label: t('exportMyData'), run: actions.openProfile },
   ];

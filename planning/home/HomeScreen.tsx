@@ -1,4 +1,4 @@
-import { useEffect } from 'react';
+import { useEffect, useState } from 'react';
 import { useService } from '../../base/services/ServicesProvider';
 import { useStore } from '../../base/services/useStore';
 import { StreakCelebration } from '../../community/points';
@@ -7,6 +7,7 @@ import { hasCourseHistory } from '../../course/progress';
 import { reviewSchedule } from '../../learner';
 import { PERSONAL_VOCABULARY } from '../../vocabulary/personal';
 import { dueReviewCount } from '../../vocabulary/review';
+import { ABILITY } from '../ability';
 import { TODAYS_PLAN } from '../plan';
 import { AddWordsCard } from './AddWordsCard';
 import { CommunityPanel } from './CommunityPanel';
@@ -17,6 +18,7 @@ import { HomeFooter } from './HomeFooter';
 import { HomeHeader } from './HomeHeader';
 import styles from './HomeScreen.module.css';
 import { PracticeGrid } from './PracticeGrid';
+import { ProgressDialog } from './ProgressDialog';
 import { ReviewCard } from './ReviewCard';
 import { TodaysPlanPanel } from './TodaysPlanPanel';
 import { useHomeLearner } from './useHomeLearner';
@@ -32,6 +34,9 @@ export function HomeScreen({ actions }: { actions: HomeActions }) {
   const firstLesson = units[0]?.lessons[0];
   const firstDay = loaded && !hasCourseHistory(learner) && customLessons.length === 0 && firstLesson !== undefined;
   const planState = useStore(useService(TODAYS_PLAN));
+  const ability = useService(ABILITY);
+  useStore(ability);
+  const [progressOpen, setProgressOpen] = useState(false);
   const ready = loaded && !planState.loading && planState.plan !== null;
   // The moment home shows the learner's own course and plan, for the benchmarks.
   useEffect(() => {
@@ -68,7 +73,8 @@ export function HomeScreen({ actions }: { actions: HomeActions }) {
           <CommunityPanel />
         </aside>
       </div>
-      <HomeFooter actions={actions} />
+      <HomeFooter actions={actions} onOpenProgress={ability.isReady() ? () => setProgressOpen(true) : null} />
+      {progressOpen && <ProgressDialog learner={learner} onClose={() => setProgressOpen(false)} />}
       <StreakCelebration />
     </main>
   );

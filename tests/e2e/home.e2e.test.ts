@@ -77,6 +77,14 @@ describe('a learner halfway through unit 2', () => {
     await app().waitForScript(`return !!document.querySelector('[data-task^="worksheet-${current}-"]')`);
     await captureHome('unit2');
 
+    // Once the ability estimate exists, the footer offers the progress analysis.
+    await app().waitForScript('return !!document.querySelector("[data-footer=my-progress]")', 20_000);
+    await app().click('[data-footer=my-progress]');
+    await app().waitForScript('return /^A[0-2]|^B[12]|^C[12]/.test(document.querySelector("[role=dialog] [data-progress=level] p")?.textContent ?? "")');
+    expect(await app().execute<number>('return document.querySelectorAll("[role=dialog] [data-skill-score]").length')).toBe(4);
+    await capture('home-unit2-progress');
+    await app().click('[role=dialog] button[aria-label="Close"]');
+
     await app().click(`[data-lesson="${current}"]`);
     await app().waitForScript(`return location.pathname === '/lessons/${current}' && document.querySelector('[aria-current=page]')?.dataset.tab === 'worksheet'`);
     await openHome();
