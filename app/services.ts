@@ -28,13 +28,15 @@ import { CATALOG } from '../course/catalogService';
 import { CUSTOM_LESSONS } from '../course/lessonRoute';
 import { createWorksheetProgressService, WORKSHEET_PROGRESS } from '../course/progress';
 import { createTestResultsService, TEST_RESULTS } from '../course/tests/testResults';
-import { browserDeviceInfo, createProfilePhotoService, createUserProfileService, decodePicture, PROFILE_PHOTOS, PROFILES, SESSION } from '../learner';
+import { browserDeviceInfo, createLiveLearner, createProfilePhotoService, createUserProfileService, decodePicture, LIVE_LEARNER, PROFILE_PHOTOS, PROFILES, reviewSchedule, SESSION } from '../learner';
+import { createDayRecordStore, createTodaysPlanService, TODAYS_PLAN } from '../planning/plan';
+import { createTaskTimer, TASK_TIMER, windowAttention } from '../planning/timer';
 import { AUDIO, createAudioServices } from '../practice/audio';
 import { createListeningService, LISTENING } from '../practice/listening';
 import { desktopBridge } from '../utils/desktopShell';
 import { createPersonalVocabulary, PERSONAL_VOCABULARY } from '../vocabulary/personal';
 import { ABILITY, createAbilityEstimate } from '../planning/ability';
-import { createReviewScheduler, REVIEW_SCHEDULE } from '../vocabulary/review';
+import { createReviewScheduler, dueReviewCount, REVIEW_SCHEDULE } from '../vocabulary/review';
 import { THAI_ROMANIZER } from '../vocabulary/thaiDisplay';
 import { createDictionary, DICTIONARY } from '../vocabulary/dictionary';
 import { createSearchService, GLOBAL_SEARCH } from '../vocabulary/search';
@@ -138,5 +140,23 @@ export function createAppServices(win: Window): AppServices {
   );
   const search = provide(GLOBAL_SEARCH, createSearchService({ catalog, language, dictionary, savedWords: personal, settings: searchSettingActions(overlays, session, navigation) }));
 
-  return { services: registry, learnerScoped: [pointsState, reviews, personal, ability, search] };
+  const liveLearner = provide(LIVE_LEARNER, createLiveLearner(documents));
+  const timer = provide(TASK_TIMER, createTaskTimer({ settings, attention: windowAttention(win) }));
+  const todaysPlan = provide(
+    TODAYS_PLAN,
+    createTodaysPlanService({
+      settings,
+      records: createDayRecordStore(documents),
+      timer,
+      points,
+      sources: {
+        learner: liveLearner,
+        courseLessons: { getState: catalog.lessons, subscribe: catalog.subscribe },
+        customLessons: { getState: () => personal.getState().lessons, subscribe: personal.subscribe },
+        dueCount: (learner, lessons) => dueReviewCount(reviewSchedule(learner), [{ lessons }]),
+      },
+    }),
+  );
+
+  return { services: registry, learnerScoped: [pointsState, reviews, personal, ability, search, liveLearner, todaysPlan] };
 }

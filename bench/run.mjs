@@ -218,15 +218,20 @@ async function benchCloudLocalWindow() {
   report("  an owner's 10 words by time (uid ==, orderBy createdAt) against a raw compound index getAll", ...medians(figures.owner), 'µs');
 }
 
-// Resident memory of the host process at the home screen, against its fixed budget.
-async function benchHomeScreenMemory() {
-  const { module } = await runnerImport(resolve(root, 'bench/homeScreenMemory.ts'), { configFile: false, logLevel: 'silent' });
-  const figures = await module.measureHomeScreenMemory();
+// The home screen with 50 lessons of progress: ready after sign-in, warm and cold, and the
+// resident memory of the host process against its fixed budget.
+async function benchHomeScreen() {
+  const { module } = await runnerImport(resolve(root, 'bench/homeScreen.ts'), { configFile: false, logLevel: 'silent' });
+  const figures = await module.measureHomeScreen(Math.min(runs, 5));
+  console.log(
+    `home ready after sign-in in a running page (warm, median): ${median(figures.warmReadyMs).toFixed(0)} ms, no floor; the sign-in before it (local password check): ${median(figures.signInMs).toFixed(0)} ms`,
+  );
+  report('home ready on a fresh start of a signed-in learner (cold, median) against the same starts\' first contentful paint', median(figures.coldReadyMs), median(figures.coldFirstPaintMs), 'ms');
   const mb = (kb) => kb / 1024;
   const budget = 200;
   const verdict = mb(figures.hostRssKb) <= budget ? 'met' : 'MISSED';
   console.log(
-    `host RSS at the home screen: ${mb(figures.hostRssKb).toFixed(1)} MB = ${(mb(figures.hostRssKb) / budget).toFixed(2)}× the ${budget} MB budget (${verdict}); web content process: ${mb(figures.webProcessRssKb).toFixed(1)} MB`,
+    `host RSS at the home screen with 50 lessons of progress: ${mb(figures.hostRssKb).toFixed(1)} MB = ${(mb(figures.hostRssKb) / budget).toFixed(2)}× the ${budget} MB budget (${verdict}); web content process: ${mb(figures.webProcessRssKb).toFixed(1)} MB`,
   );
 }
 
@@ -246,7 +251,7 @@ const BENCHMARKS = {
   'content-queries': benchContentQueries,
   'dictionary-search': benchDictionarySearch,
   'romanization-coverage': benchRomanizationCoverage,
-  'home-memory': benchHomeScreenMemory,
+  'home-screen': benchHomeScreen,
   'lesson-navigation': benchLessonNavigation,
   'cloud-local-window': benchCloudLocalWindow,
   'cloud-local-node': benchCloudLocal,

@@ -6,6 +6,7 @@ import { useService } from '../../base/services/ServicesProvider';
 import { PointsToast } from '../../community/points';
 import { useStore } from '../../base/services/useStore';
 import { useSession } from '../../learner';
+import { FloatingTimer, TaskCompleteNotice } from '../../planning/timer';
 import { isAdministrator } from './administrators';
 import { FRAME_NAVIGATION } from './frameNavigation';
 import { OfflineNotice } from './OfflineNotice';
@@ -15,7 +16,7 @@ import { ReadCounter } from './ReadCounter';
 // The add-word dialog comes with My Dictionary's module, loaded when it first opens.
 const AddWordsDialog = lazy(() => import('../../vocabulary/myDictionary/AddWordsDialog').then((module) => ({ default: module.AddWordsDialog })));
 
-/** Always above the routes: the offline notice, the points toast, the app's dialogs and, for the administrator, the read counter. */
+/** Always above the routes: the offline notice, the points toast, the task timer and its notice, the app's dialogs and, for the administrator, the read counter. */
 export function OverlayHost() {
   const overlays = useService(OVERLAYS);
   const { customizeOpen, profileUid, addWordsOpen } = useStore(overlays);
@@ -36,6 +37,8 @@ export function OverlayHost() {
     <>
       <OfflineNotice />
       <PointsToast />
+      <FloatingTimer />
+      <TaskCompleteNotice />
       {customizeOpen && <CustomizeDialog onClose={overlays.closeCustomize} />}
       {profileUid && user && <ProfileDialog uid={profileUid} onClose={overlays.closeProfile} />}
       {addWordsOpen && user && (

@@ -9,6 +9,7 @@ type ScreenModule = () => Promise<{ default: ComponentType<ScreenProps> }>;
 export const SCREEN_MODULES: Readonly<Record<string, ScreenModule>> = {
   // Its own build entry too, so that the start page can preload it for a first visit.
   OnboardingRoute: () => import('../onboarding/onboardingEntry'),
+  HomeRoute: () => import('./HomeRoute'),
   LessonRoute: () => import('../../course/screens/LessonScreen'),
   LessonTestRoute: () => import('../../course/screens/LessonTestScreen'),
   UnitTestRoute: () => import('../../course/screens/UnitTestScreen'),

@@ -28,3 +28,6 @@ export {
 } from './learnerPlan';
 export { COMPLETION_BONUS, PREVIEW_TASKS, buildPlanPreview, optionalTaskOrder, type PlanPreview, type PreviewCategory, type PreviewTask, type TaskPriority } from './preview';
 export { summarizeLearnerPlan, type StoredPlanSummary } from './summary';
+export { READY_CATEGORIES, generateTodaysPlan, refreshDynamicPlanTasks, taskDay, type PlanTask, type SkillType, type TodaysPlan } from './todaysPlan';
+export { createDayRecordStore, type DayRecord } from './dayRecords';
+export { TODAYS_PLAN, createTodaysPlanService, type TodaysPlanService, type TodaysPlanState } from './todaysPlanService';

@@ -106,11 +106,11 @@ describe('an account on this computer', () => {
       await session.createOnboardingUserProfile(session.getState().user, { firstName: 'Ana', lastName: 'Silva', hasCompletedOnboardingV2: true });`);
     await app().open('/');
     await waitForPath('/home');
-    await waitForScreen('not-ready');
+    await waitForScreen('home');
   });
 
   it('signs out to the sign-in screen, signs in again, and a restart lands signed in', async () => {
-    await app().click('[data-action="sign-out"]');
+    await app().click('[data-footer="sign-out"]');
     await waitForPath('/auth?mode=signIn');
     expect(await app().execute<string | null>('return localStorage.getItem("orvana-auth-hint")')).toBeNull();
     expect(await app().execute<string>('return localStorage.getItem("orvana-has-opened-app")')).toBe('true');

@@ -1,0 +1,3 @@
+// The home screen and what the frame hands it.
+export { HomeScreen } from './HomeScreen';
+export type { HomeActions } from './homeActions';
