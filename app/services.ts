@@ -27,6 +27,7 @@ import { createDeepExplain, createWordAudio, DEEP_EXPLAIN, WORD_AUDIO } from '..
 import { CATALOG } from '../course/catalogService';
 import { CUSTOM_LESSONS } from '../course/lessonRoute';
 import { createWorksheetProgressService, WORKSHEET_PROGRESS } from '../course/progress';
+import { createTestResultsService, TEST_RESULTS } from '../course/tests/testResults';
 import { browserDeviceInfo, createLiveLearner, createProfilePhotoService, createUserProfileService, decodePicture, LIVE_LEARNER, PROFILE_PHOTOS, PROFILES, reviewSchedule, SESSION } from '../learner';
 import { createDayRecordStore, createTodaysPlanService, TODAYS_PLAN } from '../planning/plan';
 import { createTaskTimer, TASK_TIMER, windowAttention } from '../planning/timer';
@@ -117,6 +118,7 @@ export function createAppServices(win: Window): AppServices {
   const pointsState = provide(POINTS_STATE, createPointsState(documents));
   const points = provide(POINTS, createPointsService({ store: documents }));
   const toasts = provide(POINTS_TOASTS, createPointsToasts(sessionSettings, () => audio.sounds.points()));
+  provide(TEST_RESULTS, createTestResultsService({ store: documents, addPoints: points.addPoints, showPoints: toasts.showPoints }));
   provide(ACCENT_UNLOCK, createAccentUnlock(documents));
   provide(PROFILE_ASSISTANT, createProfileAssistant(model));
   provide(LISTENING, createListeningService({ model, transcription: audio.transcription, units: () => catalog.getState().units }));

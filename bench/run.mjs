@@ -235,6 +235,15 @@ async function benchHomeScreen() {
   );
 }
 
+// Navigation to a lesson until its first section is painted, after a cold start and warm, against
+// the same screen rendered from a lesson already in memory.
+async function benchLessonNavigation() {
+  const { module } = await runnerImport(resolve(root, 'bench/lessonNavigation.ts'), { configFile: false, logLevel: 'silent' });
+  const figures = await module.measureLessonNavigation({ runs: Math.min(runs, 3), lessons: ['1.3', '2.4', '3.2', '4.5'] });
+  report(`navigation to a lesson after a cold start until its first section is painted (median of ${figures.coldMs.length}), against one in memory`, median(figures.coldMs), median(figures.inMemoryMs), 'ms');
+  report(`navigation to a lesson not yet in memory, warm (median of ${figures.warmMs.length}), against one in memory`, median(figures.warmMs), median(figures.inMemoryMs), 'ms');
+}
+
 // `node bench/run.mjs dictionary memory` runs only the benchmarks whose names contain those words.
 const BENCHMARKS = {
   'first-paint': benchFirstPaint,
@@ -243,6 +252,7 @@ const BENCHMARKS = {
   'dictionary-search': benchDictionarySearch,
   'romanization-coverage': benchRomanizationCoverage,
   'home-screen': benchHomeScreen,
+  'lesson-navigation': benchLessonNavigation,
   'cloud-local-window': benchCloudLocalWindow,
   'cloud-local-node': benchCloudLocal,
 };

@@ -1,5 +1,5 @@
 // @vitest-environment happy-dom
-import { act } from 'react';
+import { act, useState } from 'react';
 import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
 import type { Services } from '../base/services/registry';
 import { testServices } from '../utils/testing/testServices';
@@ -8,6 +8,7 @@ import { useCatalog, useHydratedCatalog, useLessonRoute, type CatalogView, type 
 import { CATALOG, createCatalogService } from './catalogService';
 import { createLessonReader, CATALOG_SQL } from './lessonReader';
 import { CUSTOM_LESSONS } from './lessonRoute';
+import type { NameLessonProfile } from './specialLessons';
 import { buildFixtureCourse, fixtureClient, type FixtureCourse, type FixtureClient } from './testing/fixtureCourse';
 
 let course: FixtureCourse;
@@ -66,5 +67,26 @@ describe('catalog hooks', () => {
     const missing: LessonRouteResult[] = renderHook(() => useLessonRoute('1.99', learner));
     await settle(() => !missing.at(-1)!.loading);
     expect(missing.at(-1)).toEqual({ lesson: null, loading: false });
+  });
+
+  it('keep showing a lesson while a changed profile resolves it again', async () => {
+    let setProfile: (profile: NameLessonProfile) => void = () => undefined;
+    const seen: LessonRouteResult[] = [];
+    function Probe() {
+      const [profile, set] = useState<NameLessonProfile>({ firstName: 'Mali', thaiName: 'มะลิ' });
+      setProfile = set;
+      seen.push(useLessonRoute('my-name', { userId: 'mali', profile }));
+      return null;
+    }
+    view.render(<Probe />);
+    await settle(() => !seen.at(-1)!.loading);
+    expect(seen.at(-1)!.lesson?.vocabulary[0]?.phonetic).toBe('Mali');
+    const before = seen.length;
+    act(() => setProfile({ firstName: 'Malee', thaiName: 'มะลิ' }));
+    await settle(() => seen.at(-1)!.lesson?.vocabulary[0]?.phonetic === 'Malee');
+    // Never without a lesson in between.
+    expect(seen.slice(before).every((result) => result.lesson !== null)).toBe(true);
+    // The route hydrates the catalog too: its reading ends within the test.
+    await settle(() => services.get(CATALOG).getState().catalogHydrated);
   });
 });

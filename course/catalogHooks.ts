@@ -80,7 +80,7 @@ export function useLessonRoute(id: string, learner: { userId: string | null; pro
   const { translate } = useStrings();
   const ready = readyCourseLesson(id, catalog);
   const key = JSON.stringify([catalog.languageCode, id, learner.userId, learner.profile]);
-  const [resolved, setResolved] = useState<{ key: string; lesson: Lesson | null } | null>(null);
+  const [resolved, setResolved] = useState<{ key: string; id: string; languageCode: string; lesson: Lesson | null } | null>(null);
   const waiting = ready === undefined;
 
   // The key names the locale, the identifier and the learner: the answer depends on nothing else.
@@ -89,7 +89,7 @@ export function useLessonRoute(id: string, learner: { userId: string | null; pro
     let cancelled = false;
     const context = { catalog, languageCode: catalog.languageCode, translate, customLessons, ...learner };
     resolveLessonRoute(id, context).then((lesson) => {
-      if (!cancelled) setResolved({ key, lesson });
+      if (!cancelled) setResolved({ key, id, languageCode: context.languageCode, lesson });
     });
     return () => {
       cancelled = true;
@@ -97,5 +97,8 @@ export function useLessonRoute(id: string, learner: { userId: string | null; pro
   }, [key, waiting, translate, customLessons]);
 
   if (ready) return { lesson: ready, loading: false };
-  return resolved?.key === key ? { lesson: resolved.lesson, loading: false } : { lesson: null, loading: true };
+  if (resolved?.key === key) return { lesson: resolved.lesson, loading: false };
+  // A new learner profile re-resolves the same lesson: the screen keeps showing it meanwhile.
+  const same = resolved !== null && resolved.id === id && resolved.languageCode === catalog.languageCode;
+  return { lesson: same ? resolved.lesson : null, loading: true };
 }

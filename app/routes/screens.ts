@@ -11,6 +11,9 @@ export const SCREEN_MODULES: Readonly<Record<string, ScreenModule>> = {
   OnboardingRoute: () => import('../onboarding/onboardingEntry'),
   HomeRoute: () => import('./HomeRoute'),
   LessonRoute: () => import('../../course/screens/LessonScreen'),
+  LessonTestRoute: () => import('../../course/screens/LessonTestScreen'),
+  UnitTestRoute: () => import('../../course/screens/UnitTestScreen'),
+  ReviewRoute: () => import('../../course/screens/ReviewLessonScreen'),
   VocabularyRoute: () => import('../../vocabulary/myDictionary/MyDictionaryScreen'),
 };
 

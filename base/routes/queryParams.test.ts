@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { authModeQuery, lessonQuery, testDisplayQuery } from './queryParams';
+import { authModeQuery, lessonQuery, testDisplayLink, testDisplayQuery } from './queryParams';
 
 const q = (text: string) => new URLSearchParams(text);
 
@@ -19,9 +19,14 @@ describe('query parameters', () => {
     ['romanized=1', 'romanization'],
     ['romanized=0', 'thai'],
     ['display=latin&romanized=1', 'romanization'],
-    ['', 'thai'],
+    ['romanized=yes', null],
+    ['', null],
   ])('test display %s', (search, expected) => {
     expect(testDisplayQuery(q(search))).toBe(expected);
+  });
+
+  it.each(['thai', 'romanization', 'zhuyin', 'hanzi'] as const)('a test link for %s reads back as it', (display) => {
+    expect(testDisplayQuery(q(new URLSearchParams(testDisplayLink(display)).toString()))).toBe(display);
   });
 
 

@@ -17,12 +17,20 @@ export function lessonQuery(search: URLSearchParams): { tab: LessonTab; word: st
   return { tab: oneOf(LESSON_TABS, tab) ? tab : 'vocabulary', word: word ? word : null };
 }
 
-/** "/lessons/:lessonId/test": `display`, else the older `romanized` ("1" romanization, "0" Thai), else Thai. */
-export function testDisplayQuery(search: URLSearchParams): TestDisplay {
+/**
+ * "/lessons/:lessonId/test": `display`, else the older `romanized` ("1" romanization, "0" Thai),
+ * else null: the learner's default mode.
+ */
+export function testDisplayQuery(search: URLSearchParams): TestDisplay | null {
   const display = search.get('display');
   if (oneOf(TEST_DISPLAYS, display)) return display;
   const romanized = search.get('romanized');
-  return romanized === '1' ? 'romanization' : 'thai';
+  return romanized === '1' ? 'romanization' : romanized === '0' ? 'thai' : null;
+}
+
+/** The query of a link to a lesson test: the mode, and `romanized` for older readers. */
+export function testDisplayLink(display: TestDisplay): Record<string, string> {
+  return { display, romanized: display === 'thai' ? '0' : '1' };
 }
 
 /** "/auth": "create" opens account creation, anything else sign-in. */

@@ -80,7 +80,7 @@ describe('the worksheet of lesson 1.3', () => {
   });
 
   it('is answered with the keyboard alone, in tab order, and each check scores and rewards', async () => {
-    for (const stop of ['home', 'vocabulary', 'worksheet', 'listeningSpeaking', 'test', 'thai']) await tabTo(stop);
+    for (const stop of ['home', 'hide-sidebar', 'vocabulary', 'worksheet', 'listeningSpeaking', 'test', 'thai']) await tabTo(stop);
 
     // Matching: Enter on a prompt goes over to the answers; Enter there links and comes back to the next prompt.
     await tabTo('ex0:left');
