@@ -17,16 +17,7 @@ const chatRequests = () => stub.requests.filter((request) => request.path.endsWi
 
 describe('Deep Explain on a flashcard', () => {
   it('is offered with a model, and explains a card once', async () => {
-    await app().open('/auth?mode=create');
-    await app().waitForScript('return !!document.querySelector("[data-screen=sign-in] input[name=email]")');
-    await app().session.typeInto('[data-screen=sign-in] input[name=email]', 'nok@example.com');
-    await app().session.typeInto('[data-screen=sign-in] input[name=password]', 'pad-thai-9');
-    await app().session.typeInto('[data-screen=sign-in] input[name=confirm-password]', 'pad-thai-9');
-    await app().click('[data-screen=sign-in] input[type=checkbox]');
-    await app().click('[data-screen=sign-in] form button[type=submit]');
-    await app().waitForScript('return location.pathname === "/onboarding"', 20_000);
-    await app().run(`const session = window.__ORVANA_TEST__.session;
-      await session.createOnboardingUserProfile(session.getState().user, { firstName: 'Nok', hasCompletedOnboardingV2: true });`);
+    await app().createLearner('nok@example.com', 'pad-thai-9', { firstName: 'Nok' });
 
     await app().open('/lessons/1.3?tab=vocabulary');
     await app().waitForScript('return !!document.querySelector("[data-section=vocabulary] [data-word]")', 20_000);

@@ -48,16 +48,7 @@ const answered: Record<string, number> = {};
 
 describe('the flashcards of lesson 1.3', () => {
   it('lists the words with no progress yet, for a new learner', async () => {
-    await app().open('/auth?mode=create');
-    await app().waitForScript('return !!document.querySelector("[data-screen=sign-in] input[name=email]")');
-    await app().session.typeInto('[data-screen=sign-in] input[name=email]', 'somchai@example.com');
-    await app().session.typeInto('[data-screen=sign-in] input[name=password]', 'som-tam-42');
-    await app().session.typeInto('[data-screen=sign-in] input[name=confirm-password]', 'som-tam-42');
-    await app().click('[data-screen=sign-in] input[type=checkbox]');
-    await app().click('[data-screen=sign-in] form button[type=submit]');
-    await app().waitForScript('return location.pathname === "/onboarding"', 20_000);
-    await app().run(`const session = window.__ORVANA_TEST__.session;
-      await session.createOnboardingUserProfile(session.getState().user, { firstName: 'Somchai', hasCompletedOnboardingV2: true });`);
+    await app().createLearner('somchai@example.com', 'som-tam-42', { firstName: 'Somchai' });
     uid = await app().cachedProfileUid();
     await openVocabulary();
     wordCount = await app().execute<number>('return document.querySelectorAll("[data-word]").length');

@@ -278,6 +278,23 @@ export class App {
     return this.execute<string>(`return Object.keys(localStorage).find((k) => k.startsWith('orvana-user-profile:'))?.slice('orvana-user-profile:'.length) ?? ''`);
   }
 
+  /** Creates a local account through the sign-in screen and gives it a finished onboarding profile. */
+  async createLearner(email: string, password: string, profile: Record<string, unknown>): Promise<void> {
+    await this.open('/auth?mode=create');
+    await this.waitForScript('return !!document.querySelector("[data-screen=sign-in] input[name=email]")');
+    await this.session.typeInto('[data-screen=sign-in] input[name=email]', email);
+    await this.session.typeInto('[data-screen=sign-in] input[name=password]', password);
+    await this.session.typeInto('[data-screen=sign-in] input[name=confirm-password]', password);
+    await this.click('[data-screen=sign-in] input[type=checkbox]');
+    await this.click('[data-screen=sign-in] form button[type=submit]');
+    await this.waitForScript('return location.pathname === "/onboarding"', 20_000);
+    await this.run(
+      `const session = window.__ORVANA_TEST__.session;
+      await session.createOnboardingUserProfile(session.getState().user, { ...args[0], hasCompletedOnboardingV2: true });`,
+      profile,
+    );
+  }
+
   /** Clicks the element once it is there: a screen may still be rendering after its address changed. */
   async click(selector: string): Promise<void> {
     await this.waitForScript(`return !!document.querySelector(${JSON.stringify(selector)})`);

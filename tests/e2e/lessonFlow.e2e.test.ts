@@ -54,16 +54,7 @@ let firstScore = 0;
 
 describe('lesson 1.3 with no model', () => {
   it('opens at the section its address names and moves between sections with the digit keys', async () => {
-    await app().open('/auth?mode=create');
-    await app().waitForScript('return !!document.querySelector("[data-screen=sign-in] input[name=email]")');
-    await app().session.typeInto('[data-screen=sign-in] input[name=email]', 'ton@example.com');
-    await app().session.typeInto('[data-screen=sign-in] input[name=password]', 'som-tam-42');
-    await app().session.typeInto('[data-screen=sign-in] input[name=confirm-password]', 'som-tam-42');
-    await app().click('[data-screen=sign-in] input[type=checkbox]');
-    await app().click('[data-screen=sign-in] form button[type=submit]');
-    await app().waitForScript('return location.pathname === "/onboarding"', 20_000);
-    await app().run(`const session = window.__ORVANA_TEST__.session;
-      await session.createOnboardingUserProfile(session.getState().user, { firstName: 'Ton', readingLevel: 'advanced', hasCompletedOnboardingV2: true });`);
+    await app().createLearner('ton@example.com', 'som-tam-42', { firstName: 'Ton', readingLevel: 'advanced' });
     uid = await app().cachedProfileUid();
 
     await openLesson('?tab=test');

@@ -48,16 +48,7 @@ let uid = '';
 
 describe('the worksheet of lesson 1.3', () => {
   it('opens for a signed-in learner, Thai script for a reader', async () => {
-    await app().open('/auth?mode=create');
-    await app().waitForScript('return !!document.querySelector("[data-screen=sign-in] input[name=email]")');
-    await app().session.typeInto('[data-screen=sign-in] input[name=email]', 'mali@example.com');
-    await app().session.typeInto('[data-screen=sign-in] input[name=password]', 'khao-niao-7');
-    await app().session.typeInto('[data-screen=sign-in] input[name=confirm-password]', 'khao-niao-7');
-    await app().click('[data-screen=sign-in] input[type=checkbox]');
-    await app().click('[data-screen=sign-in] form button[type=submit]');
-    await app().waitForScript('return location.pathname === "/onboarding"', 20_000);
-    await app().run(`const session = window.__ORVANA_TEST__.session;
-      await session.createOnboardingUserProfile(session.getState().user, { firstName: 'Mali', readingLevel: 'advanced', hasCompletedOnboardingV2: true });`);
+    await app().createLearner('mali@example.com', 'khao-niao-7', { firstName: 'Mali', readingLevel: 'advanced' });
     uid = await app().cachedProfileUid();
     await openWorksheet();
     expect(await app().execute<string>('return document.querySelector("h1").textContent')).toBe('1.3: He, She, We: The People Around You');
