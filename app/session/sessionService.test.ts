@@ -202,6 +202,21 @@ describe('updating the profile', () => {
     expect(createProfileCache(settings).read(user.uid)?.testScores).toEqual({ '1.3': 80, '2.1': 95 });
   });
 
+  it('keeps both of two changes written at the same time', async () => {
+    const services = await localCloud();
+    const settings = deviceSettings();
+    const { user } = await learnerWithProfile(services, settings);
+    const session = startSession({ services, settings, profiles: profileServiceFor(services, settings) });
+    await settled(session, (state) => state.userProfile !== null);
+
+    await Promise.all([session.updateUserProfile({ fallbackAvatar: 'avatar-3' }), session.updateUserProfile({ learnerPersonalContext: 'I live in Chiang Mai.' })]);
+
+    const both = { fallbackAvatar: 'avatar-3', learnerPersonalContext: 'I live in Chiang Mai.' };
+    expect(session.getState().userProfile).toMatchObject(both);
+    expect(createProfileCache(settings).read(user.uid)).toMatchObject(both);
+    expect((await services.store.getDoc(learnerRef(user.uid))).data()).toMatchObject(both);
+  });
+
   it('mirrors public fields to the public profile', async () => {
     const services = await localCloud();
     const settings = deviceSettings();

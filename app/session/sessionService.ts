@@ -327,10 +327,13 @@ export function createSessionService(options: SessionOptions): SessionService {
         const current = state().userProfile ?? (await profiles.getUserProfile(user.uid));
         if (!current) throw new Error('User profile not found');
         const merged = mergeProfile(current, changes);
-        if (JSON.stringify(merged) !== JSON.stringify(current)) await profiles.updateUserProfile(user.uid, changes);
+        if (JSON.stringify(merged) === JSON.stringify(current)) return;
+        await profiles.updateUserProfile(user.uid, changes);
         if (generation !== learnerGeneration) return;
-        cache.write(user.uid, merged);
-        update({ userProfile: merged });
+        // Onto the profile as it is now: another change may have landed during the write.
+        const latest = mergeProfile(state().userProfile ?? current, changes);
+        cache.write(user.uid, latest);
+        update({ userProfile: latest });
       } catch (error) {
         log.error('Error updating profile: ', error);
         throw error;

@@ -181,6 +181,7 @@ void Host::watchWindow() {
     g_signal_connect(window_, "configure-event", G_CALLBACK(onConfigure), this);
     g_signal_connect(window_, "notify::scale-factor", G_CALLBACK(onScaleFactor), this);
     g_signal_connect(window_, "destroy", G_CALLBACK(onDestroy), this);
+    g_signal_connect(view_, "close", G_CALLBACK(onViewClose), this);
     g_signal_connect(view_, "button-press-event", G_CALLBACK(onButtonPress), this);
 }
 
@@ -208,6 +209,12 @@ gboolean Host::onButtonPress(GtkWidget*, GdkEventButton* event, gpointer self) {
 void Host::onDestroy(GtkWidget*, gpointer self) {
     static_cast<Host*>(self)->window_ = nullptr;
     gtk_main_quit();
+}
+
+// The view is the whole app: when it is closed (a WebDriver session ending), the app quits.
+void Host::onViewClose(WebKitWebView*, gpointer self) {
+    auto& host = *static_cast<Host*>(self);
+    if (host.window_ != nullptr) gtk_widget_destroy(GTK_WIDGET(host.window_));
 }
 
 // WebDriver sessions drive this same view.

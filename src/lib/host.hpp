@@ -76,6 +76,7 @@ private:
     static void onScaleFactor(GObject*, GParamSpec*, gpointer self);
     static gboolean onButtonPress(GtkWidget*, GdkEventButton* event, gpointer self);
     static void onDestroy(GtkWidget*, gpointer self);
+    static void onViewClose(WebKitWebView*, gpointer self);
     static void onAutomationStarted(WebKitWebContext*, WebKitAutomationSession* session, gpointer self);
     static GtkWidget* onCreateWebView(WebKitAutomationSession*, gpointer self);
 

@@ -2,7 +2,7 @@
 // Every end-to-end test uses this: start the app, navigate, run a script, click, screenshot.
 
 import { spawn, spawnSync, type ChildProcess } from 'node:child_process';
-import { existsSync, mkdtempSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdtempSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -57,6 +57,49 @@ function stop(child: ChildProcess | undefined): Promise<void> {
     });
     child.kill('SIGTERM');
   });
+}
+
+/** Every process below `pid`: the app the driver launched and the web engine's helpers. */
+function descendants(pid: number): number[] {
+  let children: number[];
+  try {
+    children = readdirSync(`/proc/${pid}/task`).flatMap((task) =>
+      readFileSync(`/proc/${pid}/task/${task}/children`, 'utf8').split(' ').filter(Boolean).map(Number),
+    );
+  } catch {
+    return [];
+  }
+  return children.flatMap((child) => [child, ...descendants(child)]);
+}
+
+/** Whether the process still runs; an exited one nobody has reaped yet does not. */
+function running(pid: number): boolean {
+  try {
+    return !/^\d+ \(.*\) Z/.test(readFileSync(`/proc/${pid}/stat`, 'utf8'));
+  } catch {
+    return false;
+  }
+}
+
+/**
+ * Waits for the app's processes to end once its session is over; kills what is left after
+ * `graceMs` and says so. A restart must never start a second app beside the first: both would
+ * use one home directory.
+ */
+async function ended(pids: number[], graceMs = 10000): Promise<void> {
+  const left = () => pids.filter(running);
+  try {
+    await waitFor(() => left().length === 0, 'the app to quit', graceMs);
+  } catch (error) {
+    for (const pid of left()) {
+      try {
+        process.kill(pid, 'SIGKILL');
+      } catch {
+        /* ended on its own meanwhile */
+      }
+    }
+    throw error;
+  }
 }
 
 /** One X display for a test file. */
@@ -305,14 +348,16 @@ export class App {
     return this.session.screenshot();
   }
 
-  /** Quits the app; its home directory stays for a restart. */
+  /** Quits the app (ending the session closes its window) and waits for it; its home directory stays for a restart. */
   async quit(): Promise<void> {
+    const processes = this.driver.pid === undefined ? [] : descendants(this.driver.pid);
     try {
       await this.session.delete();
     } catch {
       /* the browser may already be gone */
     }
     await stop(this.driver);
+    await ended(processes);
   }
 
   /** Quits and starts the app again on the same home directory. */
