@@ -138,7 +138,7 @@ export function createAppServices(win: Window): AppServices {
       languageName: () => language.getState().selectedLanguage.name,
     }),
   );
-  const search = provide(GLOBAL_SEARCH, createSearchService({ catalog, language, dictionary, savedWords: personal, settings: searchSettingActions(overlays, session, navigation) }));
+  const search = provide(GLOBAL_SEARCH, createSearchService({ catalog, language, dictionary, savedWords: personal, settings: searchSettingActions(overlays, session, navigation, settings) }));
 
   const liveLearner = provide(LIVE_LEARNER, createLiveLearner(documents));
   const timer = provide(TASK_TIMER, createTaskTimer({ settings, attention: windowAttention(win) }));

@@ -6,6 +6,7 @@ import { useService } from '../../base/services/ServicesProvider';
 import { PointsToast } from '../../community/points';
 import { useStore } from '../../base/services/useStore';
 import { useSession } from '../../learner';
+import { ProgressDialog } from '../../planning/home';
 import { FloatingTimer, TaskCompleteNotice } from '../../planning/timer';
 import { isAdministrator } from './administrators';
 import { FRAME_NAVIGATION } from './frameNavigation';
@@ -16,21 +17,22 @@ import { ReadCounter } from './ReadCounter';
 // The add-word dialog comes with My Dictionary's module, loaded when it first opens.
 const AddWordsDialog = lazy(() => import('../../vocabulary/myDictionary/AddWordsDialog').then((module) => ({ default: module.AddWordsDialog })));
 
-/** Always above the routes: the offline notice, the points toast, the task timer and its notice, the app's dialogs and, for the administrator, the read counter. */
+/** Always above the routes: the offline notice, the points toast, the task timer and its notice, the app's dialogs (the progress among them) and, for the administrator, the read counter. */
 export function OverlayHost() {
   const overlays = useService(OVERLAYS);
-  const { customizeOpen, profileUid, addWordsOpen } = useStore(overlays);
+  const { customizeOpen, profileUid, addWordsOpen, progressOpen } = useStore(overlays);
   const { user } = useSession();
   const navigation = useService(FRAME_NAVIGATION);
   const navigate = useNavigate();
 
   useEffect(() => navigation.attach((path) => navigate(path)), [navigation, navigate]);
 
-  // A profile dialog and the add-word dialog belong to the learner who opened them.
+  // A profile dialog, the add-word dialog and the progress belong to the learner who opened them.
   useEffect(() => {
     if (user) return;
     overlays.closeProfile();
     overlays.closeAddWords();
+    overlays.closeProgress();
   }, [user, overlays]);
 
   return (
@@ -41,6 +43,7 @@ export function OverlayHost() {
       <TaskCompleteNotice />
       {customizeOpen && <CustomizeDialog onClose={overlays.closeCustomize} />}
       {profileUid && user && <ProfileDialog uid={profileUid} onClose={overlays.closeProfile} />}
+      {progressOpen && user && <ProgressDialog onClose={overlays.closeProgress} />}
       {addWordsOpen && user && (
         <Suspense fallback={null}>
           <AddWordsDialog onClose={overlays.closeAddWords} />

@@ -8,6 +8,8 @@ export interface OverlayState {
   readonly profileUid: string | null;
   /** The add-word dialog of the Cloud Dictionary. */
   readonly addWordsOpen: boolean;
+  /** The learner's progress analysis. */
+  readonly progressOpen: boolean;
 }
 
 export interface Overlays extends Store<OverlayState> {
@@ -17,12 +19,14 @@ export interface Overlays extends Store<OverlayState> {
   closeProfile(): void;
   openAddWords(): void;
   closeAddWords(): void;
+  openProgress(): void;
+  closeProgress(): void;
 }
 
 export const OVERLAYS = serviceKey<Overlays>('overlays');
 
 export function createOverlays(): Overlays {
-  const store = createStore<OverlayState>({ customizeOpen: false, profileUid: null, addWordsOpen: false });
+  const store = createStore<OverlayState>({ customizeOpen: false, profileUid: null, addWordsOpen: false, progressOpen: false });
   return {
     getState: store.getState,
     subscribe: store.subscribe,
@@ -32,5 +36,7 @@ export function createOverlays(): Overlays {
     closeProfile: () => store.update({ profileUid: null }),
     openAddWords: () => store.update({ addWordsOpen: true }),
     closeAddWords: () => store.update({ addWordsOpen: false }),
+    openProgress: () => store.update({ progressOpen: true }),
+    closeProgress: () => store.update({ progressOpen: false }),
   };
 }

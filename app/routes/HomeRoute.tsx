@@ -2,11 +2,11 @@
 import { useNavigate } from 'react-router';
 import { PATHS, SIGN_IN_PATH } from '../../base/routes/paths';
 import { useService } from '../../base/services/ServicesProvider';
-import { SETTINGS_KEYS } from '../../base/settings/keys';
 import { SETTINGS } from '../../base/settings/settingsStore';
 import { SESSION, useSession } from '../../learner';
 import { HomeScreen, type HomeActions } from '../../planning/home';
 import { OVERLAYS } from '../frame/overlays';
+import { clearProgress } from '../onboarding/progress';
 
 export default function HomeRoute() {
   const overlays = useService(OVERLAYS);
@@ -20,8 +20,9 @@ export default function HomeRoute() {
     },
     openCustomize: overlays.openCustomize,
     openAddWords: overlays.openAddWords,
+    openProgress: overlays.openProgress,
     restartOnboarding: () => {
-      settings.remove(SETTINGS_KEYS.ONBOARDING_V2);
+      clearProgress(settings);
       navigate(PATHS.onboarding);
     },
     logOut: () =>

@@ -1,4 +1,4 @@
-import { useEffect, useState } from 'react';
+import { useEffect } from 'react';
 import { useService } from '../../base/services/ServicesProvider';
 import { useStore } from '../../base/services/useStore';
 import { StreakCelebration } from '../../community/points';
@@ -18,7 +18,6 @@ import { HomeFooter } from './HomeFooter';
 import { HomeHeader } from './HomeHeader';
 import styles from './HomeScreen.module.css';
 import { PracticeGrid } from './PracticeGrid';
-import { ProgressDialog } from './ProgressDialog';
 import { ReviewCard } from './ReviewCard';
 import { TodaysPlanPanel } from './TodaysPlanPanel';
 import { useHomeLearner } from './useHomeLearner';
@@ -36,7 +35,6 @@ export function HomeScreen({ actions }: { actions: HomeActions }) {
   const planState = useStore(useService(TODAYS_PLAN));
   const ability = useService(ABILITY);
   useStore(ability);
-  const [progressOpen, setProgressOpen] = useState(false);
   const ready = loaded && !planState.loading && planState.plan !== null;
   // The moment home shows the learner's own course and plan, for the benchmarks.
   useEffect(() => {
@@ -73,8 +71,7 @@ export function HomeScreen({ actions }: { actions: HomeActions }) {
           <CommunityPanel />
         </aside>
       </div>
-      <HomeFooter actions={actions} onOpenProgress={ability.isReady() ? () => setProgressOpen(true) : null} />
-      {progressOpen && <ProgressDialog learner={learner} onClose={() => setProgressOpen(false)} />}
+      <HomeFooter actions={actions} onOpenProgress={ability.isReady() ? actions.openProgress : null} />
       <StreakCelebration />
     </main>
   );

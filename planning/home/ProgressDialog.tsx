@@ -4,16 +4,18 @@ import { PATHS } from '../../base/routes/paths';
 import { useService } from '../../base/services/ServicesProvider';
 import { useStore } from '../../base/services/useStore';
 import { DialogPanel } from '../../base/ui/DialogPanel';
-import { weeklyPoints, type LearnerFields } from '../../learner';
+import { weeklyPoints } from '../../learner';
 import { ABILITY } from '../ability';
 import styles from './ProgressDialog.module.css';
+import { useHomeLearner } from './useHomeLearner';
 import { weeklyActivity } from './weeklyActivity';
 
 const ENGAGEMENT_LABELS = { intensive: 'intensiveLearner', dedicated: 'dedicatedLearner', regular: 'regularLearner', casual: 'casualLearner' } as const;
 
 /** The learner's progress analysis from the ability estimate: level, skills, engagement and what to do next. */
-export function ProgressDialog({ learner, onClose }: { learner: LearnerFields; onClose: () => void }) {
+export function ProgressDialog({ onClose }: { onClose: () => void }) {
   const { t } = useStrings();
+  const { learner } = useHomeLearner();
   const navigate = useNavigate();
   const ability = useService(ABILITY);
   const { abilityContext: context, compactContext } = useStore(ability);

@@ -3,6 +3,8 @@ export interface HomeActions {
   openProfile(): void;
   openCustomize(): void;
   openAddWords(): void;
+  /** The progress analysis, which the frame shows above every screen. */
+  openProgress(): void;
   /** Clears the questionnaire's saved progress on this device and opens it again. */
   restartOnboarding(): void;
   logOut(): void;
