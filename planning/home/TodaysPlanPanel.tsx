@@ -9,6 +9,7 @@ import card from './Card.module.css';
 import { PlanBonus, PlanUpgrades } from './PlanBonus';
 import { PlanTaskList } from './PlanTaskList';
 import styles from './TodaysPlanPanel.module.css';
+import { useFirstShowing } from './useFirstShowing';
 import { usePlanTaskTexts } from './usePlanTaskTexts';
 
 /** Today's plan in its compact form: the choice of budget, then the day's tasks and bonus. */
@@ -18,6 +19,8 @@ export function TodaysPlanPanel({ learner }: { learner: LearnerFields }) {
   const state = useStore(plan);
   const textOf = usePlanTaskTexts(learner);
   useEffect(() => plan.checkDay(), [plan]);
+  // The sync warning shows at most once on a screen.
+  const syncWarning = useFirstShowing(state.syncWarning);
 
   const tasks = state.plan?.tasks ?? [];
   const doneCount = tasks.filter((task) => state.completedTaskIds.includes(task.id)).length;
@@ -48,7 +51,7 @@ export function TodaysPlanPanel({ learner }: { learner: LearnerFields }) {
   return (
     <section className={`${card.card} ${styles.panel}`} data-card="todays-plan" data-plan-state={state.loading ? 'loading' : state.lockedBudget === null ? 'choosing' : 'started'}>
       <h2 className={card.heading}>{t('todaysPlanTitle')}</h2>
-      {state.syncWarning && (
+      {syncWarning && (
         <p className={styles.warning} role="status">
           {t('todaysPlanSyncWarning')}
         </p>

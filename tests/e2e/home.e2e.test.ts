@@ -84,6 +84,11 @@ describe('a learner halfway through unit 2', () => {
     expect(await app().execute<number>('return document.querySelectorAll("[role=dialog] [data-skill-score]").length')).toBe(4);
     await capture('home-unit2-progress');
     await app().click('[role=dialog] button[aria-label="Close"]');
+    // The search finds it too.
+    await app().session.typeInto('[role=combobox]', 'progress');
+    await app().click('[data-hit="setting:my-progress"]');
+    await app().waitForScript('return !!document.querySelector("[role=dialog] [data-progress=level]")');
+    await app().click('[role=dialog] button[aria-label="Close"]');
 
     await app().click(`[data-lesson="${current}"]`);
     await app().waitForScript(`return location.pathname === '/lessons/${current}' && document.querySelector('[aria-current=page]')?.dataset.tab === 'worksheet'`);
