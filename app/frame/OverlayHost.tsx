@@ -13,6 +13,10 @@ import { FRAME_NAVIGATION } from './frameNavigation';
 import { OfflineNotice } from './OfflineNotice';
 import { OVERLAYS } from './overlays';
 import { ReadCounter } from './ReadCounter';
+import { useHeldFor } from './useHeldFor';
+
+/** The floating timer waits until the learner's profile has settled after sign-in or start-up. */
+const TIMER_DELAY_MS = 2500;
 
 // The add-word dialog comes with My Dictionary's module, loaded when it first opens.
 const AddWordsDialog = lazy(() => import('../../vocabulary/myDictionary/AddWordsDialog').then((module) => ({ default: module.AddWordsDialog })));
@@ -21,7 +25,8 @@ const AddWordsDialog = lazy(() => import('../../vocabulary/myDictionary/AddWords
 export function OverlayHost() {
   const overlays = useService(OVERLAYS);
   const { customizeOpen, profileUid, addWordsOpen, progressOpen } = useStore(overlays);
-  const { user } = useSession();
+  const { user, userProfile } = useSession();
+  const showTimer = useHeldFor(userProfile !== null, TIMER_DELAY_MS);
   const navigation = useService(FRAME_NAVIGATION);
   const navigate = useNavigate();
 
@@ -39,7 +44,7 @@ export function OverlayHost() {
     <>
       <OfflineNotice />
       <PointsToast />
-      <FloatingTimer />
+      {showTimer && <FloatingTimer />}
       <TaskCompleteNotice />
       {customizeOpen && <CustomizeDialog onClose={overlays.closeCustomize} />}
       {profileUid && user && <ProfileDialog uid={profileUid} onClose={overlays.closeProfile} />}
