@@ -1,10 +1,12 @@
 import { defineConfig } from 'vite';
 import react from '@vitejs/plugin-react';
+import { readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { loadBuildConfig } from './base/config/loadBuildConfig';
 import { inlinePrePaint } from './app/boot/prePaintPlugin';
 
 const generated = fileURLToPath(new URL('./build/generated', import.meta.url));
+const { version } = JSON.parse(readFileSync(new URL('./package.json', import.meta.url), 'utf8')) as { version: string };
 const buildConfig = loadBuildConfig(fileURLToPath(new URL('./orvana.config.json', import.meta.url)));
 
 // The page is served from the host's content table, so every asset path is absolute
@@ -14,6 +16,7 @@ export default defineConfig({
   define: {
     __ORVANA_CONFIG__: JSON.stringify(buildConfig),
     __ORVANA_FIREBASE__: JSON.stringify(buildConfig.firebase !== undefined),
+    __ORVANA_VERSION__: JSON.stringify(version),
   },
   publicDir: 'assets',
   resolve: { alias: { '@generated': generated } },

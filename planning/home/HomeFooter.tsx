@@ -1,12 +1,12 @@
 import { useState } from 'react';
 import { useStrings } from '../../base/i18n/strings';
-import { BUILD_CONFIG } from '../../base/config/buildConfig';
+import { APP_VERSION, BUILD_CONFIG } from '../../base/config/buildConfig';
 import { ExternalLink } from '../../base/ui/ExternalLink';
 import { ChineseDisplayDialog, displayModesFor } from '../../vocabulary/thaiDisplay';
 import type { HomeActions } from './homeActions';
 import styles from './HomeFooter.module.css';
 
-/** The account and settings actions, then the legal pages when the build names them. */
+/** The account and settings actions, then the version (with its release notes) and the legal pages when the build names them. */
 export function HomeFooter({ actions, onOpenProgress }: { actions: HomeActions; onOpenProgress: (() => void) | null }) {
   const { t, languageCode } = useStrings();
   const [chineseDisplayOpen, setChineseDisplayOpen] = useState(false);
@@ -29,6 +29,15 @@ export function HomeFooter({ actions, onOpenProgress }: { actions: HomeActions; 
             {link.label}
           </button>
         ))}
+        {BUILD_CONFIG.releaseNotesUrl ? (
+          <ExternalLink href={BUILD_CONFIG.releaseNotesUrl} className={styles.link}>
+            {t('appVersion', { version: APP_VERSION })}
+          </ExternalLink>
+        ) : (
+          <span className={styles.version} data-footer="version">
+            {t('appVersion', { version: APP_VERSION })}
+          </span>
+        )}
         {BUILD_CONFIG.privacyPolicyUrl && <ExternalLink href={BUILD_CONFIG.privacyPolicyUrl} className={styles.link}>{t('privacyPolicy')}</ExternalLink>}
         {BUILD_CONFIG.termsUrl && <ExternalLink href={BUILD_CONFIG.termsUrl} className={styles.link}>{t('termsOfService')}</ExternalLink>}
       </nav>

@@ -5,6 +5,7 @@
 // short, never waited out); the plan and its progress survive restarts. Captures are kept for a
 // person.
 
+import { readFileSync } from 'node:fs';
 import { describe, expect, it } from 'vitest';
 import { keepCapture, useApp } from './harness';
 
@@ -13,6 +14,7 @@ const { app, display, restart } = useApp({ hooks: true });
 const KEY = { tab: '\uE004', enter: '\uE007' } as const;
 const DAY = new Date().toLocaleDateString('sv-SE');
 const FIRST_TASK = `flashcards-1.0-${DAY}`;
+const { version } = JSON.parse(readFileSync(new URL('../../package.json', import.meta.url), 'utf8')) as { version: string };
 
 async function capture(name: string): Promise<void> {
   // Fonts, then two frames, so that a page just opened has been painted on the screen.
@@ -77,6 +79,8 @@ describe('a learner halfway through unit 2', () => {
     await app().waitForScript(`return !!document.querySelector('[data-task^="worksheet-${current}-"]')`);
     await captureHome('unit2');
 
+    // The footer ends with the version; this build names no release notes page.
+    expect(await app().execute<string>('return document.querySelector("[data-footer=version]").textContent')).toBe(`Version ${version}`);
     // Once the ability estimate exists, the footer offers the progress analysis.
     await app().waitForScript('return !!document.querySelector("[data-footer=my-progress]")', 20_000);
     await app().click('[data-footer=my-progress]');
