@@ -5,7 +5,7 @@ import { useService } from '../../base/services/ServicesProvider';
 import { SHELL } from '../../base/shell/shellState';
 import { Icon } from '../../base/ui/Icon';
 import { DeleteUserAccountError, SESSION, type LearnerDocument } from '../../learner';
-import { AUDIO, startMicrophoneRecording, type MicrophoneRecording } from '../../practice/audio';
+import { AUDIO, MicrophoneError, microphoneErrorKey, startMicrophoneRecording, type MicrophoneRecording } from '../../practice/audio';
 import { OVERLAYS } from '../frame/overlays';
 import { DialogFrame } from './DialogFrame';
 import { PROFILE_ASSISTANT, type FollowUpQuestion } from './profileAssistant';
@@ -144,7 +144,7 @@ export function ProfileEditor({ profile, onDone }: { profile: LearnerDocument; o
       const text = await transcription.transcribe(audio);
       if (text) setForm((current) => ({ ...current, learnerPersonalContext: [current.learnerPersonalContext.trim(), text].filter(Boolean).join(' ') }));
     } catch (failure) {
-      setError(failure instanceof Error ? failure.message : String(failure));
+      setError(failure instanceof MicrophoneError ? t(microphoneErrorKey(failure)) : failure instanceof Error ? failure.message : String(failure));
     } finally {
       setRecording(null);
       setWork(null);

@@ -10,4 +10,4 @@ export type { SoundEffects, VibrationPattern } from './soundEffects';
 export type { DialogueInput, StorageType, Voice } from './speechAudio';
 export { TEXT_REQUIRED } from './speechAudio';
 export type { SpokenAnswer, Transcription } from './transcription';
-export { MicrophoneError, RECORDING_SAMPLE_RATE, startMicrophoneRecording, type MicrophoneAccess, type MicrophoneFailure, type MicrophoneRecording, type Recorded } from './microphoneRecorder';
+export { MicrophoneError, microphoneErrorKey, RECORDING_SAMPLE_RATE, startMicrophoneRecording, type MicrophoneAccess, type MicrophoneFailure, type MicrophoneRecording, type Recorded } from './microphoneRecorder';

@@ -21,6 +21,20 @@ export class MicrophoneError extends Error {
   }
 }
 
+const MICROPHONE_TEXTS: Record<MicrophoneFailure, string> = {
+  unsupported: 'listeningMicrophoneUnsupported',
+  blocked: 'listeningMicrophoneBlocked',
+  'no-microphone': 'listeningNoMicrophone',
+  failed: 'listeningMicrophoneFailed',
+  recorder: 'listeningRecordingFailed',
+  'no-audio': 'listeningNoAudioRecorded',
+};
+
+/** The interface string that tells the learner why recording failed. */
+export function microphoneErrorKey(error: unknown): string {
+  return error instanceof MicrophoneError ? MICROPHONE_TEXTS[error.reason] : MICROPHONE_TEXTS.recorder;
+}
+
 export interface Recorded {
   /** A WAV file. */
   blob: Blob;

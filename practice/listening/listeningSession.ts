@@ -8,8 +8,8 @@ import { localizedText } from '../../course/lesson';
 import { REVIEW_LESSON_ID } from '../../course/lessonIds';
 import type { LearnerFields } from '../../learner';
 import { pickChinesePhonetic, type ChineseDisplayMode } from '../../vocabulary/thaiDisplay';
-import type { ChineseAid, MicrophoneFailure, MicrophoneRecording } from '../audio';
-import { MicrophoneError } from '../audio';
+import type { ChineseAid, MicrophoneRecording } from '../audio';
+import { microphoneErrorKey } from '../audio';
 import { createPlayback, type AudioElement, type Playback } from './audioPlayback';
 import type { GeneratedExercise, SpeakingType } from './generatedExercise';
 import { listeningErrorText, type UiText } from './listeningErrors';
@@ -96,14 +96,6 @@ export interface ListeningSessionOptions {
   log?: Pick<Console, 'warn'>;
 }
 
-const MICROPHONE_TEXTS: Record<MicrophoneFailure, string> = {
-  unsupported: 'listeningMicrophoneUnsupported',
-  blocked: 'listeningMicrophoneBlocked',
-  'no-microphone': 'listeningNoMicrophone',
-  failed: 'listeningMicrophoneFailed',
-  recorder: 'listeningRecordingFailed',
-  'no-audio': 'listeningNoAudioRecorded',
-};
 
 function modeOf(lesson: Lesson, { chat }: ModelCapabilities): ListeningMode {
   if (chat) return 'generated';
@@ -251,7 +243,7 @@ export function createListeningSession(options: ListeningSessionOptions): Listen
     } catch (error) {
       if (!isCurrent(at)) return;
       microphone = null;
-      store.update({ recording: false, recordingError: error instanceof MicrophoneError ? { key: MICROPHONE_TEXTS[error.reason] } : { key: 'listeningRecordingFailed' } });
+      store.update({ recording: false, recordingError: { key: microphoneErrorKey(error) } });
       return;
     }
     microphone = null;
