@@ -3,8 +3,7 @@
 // test section; the test ends on that section too, where the new score shows.
 import { useEffect, useMemo, useState } from 'react';
 import { Navigate, useNavigate } from 'react-router';
-import { MODEL } from '../../assistant';
-import { resolveLanguage, type ThaiDisplayMode } from '../../base/i18n/registry';
+import type { ThaiDisplayMode } from '../../base/i18n/registry';
 import { useStrings } from '../../base/i18n/strings';
 import { pathTo, PATHS, type ScreenProps } from '../../base/routes/paths';
 import { testDisplayQuery } from '../../base/routes/queryParams';
@@ -21,11 +20,9 @@ import { LessonTestResults } from '../tests/LessonTestResults';
 import { regradeLessonTest, wrongFillIns } from '../tests/lessonRegrade';
 import { ProctoredTest } from '../tests/ProctoredTest';
 import { RegradeDialog } from '../tests/RegradeDialog';
-import { newAttemptSeed } from '../tests/seededRandom';
 import { testDisplay } from '../tests/testDisplay';
-import { TEST_RESULTS } from '../tests/testResults';
 import { createTestRun } from '../tests/testRun';
-import { useTestCapabilities } from '../tests/useTestCapabilities';
+import { useTestAttemptContext } from '../tests/testAttemptContext';
 import { convertRomanizedToThai } from '../worksheet/romanizedToThai';
 import { buildSuggestionIndex } from '../worksheet/suggestions';
 import { LoadingScreen } from './LoadingScreen';
@@ -47,16 +44,14 @@ export default function LessonTestScreen({ params, query }: ScreenProps<typeof P
 }
 
 function LessonTestAttempt({ lesson, mode }: { lesson: Lesson; mode: ThaiDisplayMode }) {
-  const { t, translate, languageCode } = useStrings();
+  const { t, languageCode } = useStrings();
   const navigate = useNavigate();
   const session = useService(SESSION);
-  const { user, userProfile } = useSession();
+  const { userProfile } = useSession();
   const catalog = useService(CATALOG);
   const { lessons } = useCatalog();
   const audio = useService(AUDIO);
-  const results = useService(TEST_RESULTS);
-  const model = useService(MODEL);
-  const capabilities = useTestCapabilities();
+  const attemptContext = useTestAttemptContext(mode);
   const lessonPath = pathTo(PATHS.lesson, { lessonId: lesson.id }, { tab: 'test' });
 
   // Fixed when the attempt opens: what is stored then decides whether this is the retake.
@@ -73,18 +68,9 @@ function LessonTestAttempt({ lesson, mode }: { lesson: Lesson; mode: ThaiDisplay
         await catalog.loadUnitOnDemand(unit).catch((error: unknown) => console.warn('Failed to load the unit for the test:', error));
         return catalog.getUnitLessons(unit).filter((other) => compareLessonIds(other.id, lesson.id) < 0);
       },
-      languageCode,
-      languageName: resolveLanguage(languageCode).name,
-      // Zhuyin and hanzi are shown from Thai through the lessons' words; only romanization is written as such.
-      romanized: mode === 'romanization',
-      model: capabilities.chat ? model : null,
-      speech: capabilities.speech,
-      translate,
-      seed: newAttemptSeed(),
-      uid: user?.uid ?? null,
+      ...attemptContext(),
       previousScore,
       retakeUsed,
-      results,
     };
     return { kind, options, run: kind ? createTestRun(lessonTestRunOptions(options, kind)) : null };
   });

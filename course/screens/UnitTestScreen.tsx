@@ -3,8 +3,6 @@
 // a placement test, which says so first.
 import { useEffect, useMemo, useState } from 'react';
 import { useNavigate } from 'react-router';
-import { MODEL } from '../../assistant';
-import { resolveLanguage } from '../../base/i18n/registry';
 import { useStrings } from '../../base/i18n/strings';
 import { PATHS, type ScreenProps } from '../../base/routes/paths';
 import { useService } from '../../base/services/ServicesProvider';
@@ -19,15 +17,13 @@ import { isLessonCompleted } from '../progress';
 import { isCourseUnit } from '../units';
 import { ProctoredTest } from '../tests/ProctoredTest';
 import styles from '../tests/ProctoredTest.module.css';
-import { newAttemptSeed } from '../tests/seededRandom';
 import { testDisplay } from '../tests/testDisplay';
 import { UNIT_TEST, type UnitSectionId } from '../tests/testQuestions';
-import { TEST_RESULTS } from '../tests/testResults';
+import { useTestAttemptContext } from '../tests/testAttemptContext';
 import { createTestRun, type TestRun } from '../tests/testRun';
 import { unitTestRunOptions, type UnitTestOutcome } from '../tests/unitTest';
 import { UnitTestResults } from '../tests/UnitTestResults';
 import { UNIT_SECTION_NAMES } from '../tests/unitSectionNames';
-import { useTestCapabilities } from '../tests/useTestCapabilities';
 import { convertRomanizedToThai } from '../worksheet/romanizedToThai';
 import { buildSuggestionIndex } from '../worksheet/suggestions';
 import { LoadingScreen } from './LoadingScreen';
@@ -67,32 +63,21 @@ export default function UnitTestScreen({ params }: ScreenProps<typeof PATHS.unit
 }
 
 function UnitTestAttempt({ unit, lessons }: { unit: number; lessons: readonly Lesson[] }) {
-  const { t, translate, languageCode } = useStrings();
+  const { t, languageCode } = useStrings();
   const navigate = useNavigate();
   const session = useService(SESSION);
-  const { user, userProfile } = useSession();
+  const { userProfile } = useSession();
   const { lessons: inMemory } = useCatalog();
   const audio = useService(AUDIO);
-  const results = useService(TEST_RESULTS);
-  const model = useService(MODEL);
-  const capabilities = useTestCapabilities();
   const mode = useDefaultDisplayMode();
+  const attemptContext = useTestAttemptContext(mode);
   const [attempt] = useState(() => {
     const allLessonsTested = lessons.every((lesson) => isLessonCompleted(userProfile ?? {}, lesson.id));
     const options = {
       unit,
       lessons,
       allLessonsTested,
-      languageCode,
-      languageName: resolveLanguage(languageCode).name,
-      // Zhuyin and hanzi are shown from Thai through the lessons' words; only romanization is written as such.
-      romanized: mode === 'romanization',
-      model: capabilities.chat ? model : null,
-      speech: capabilities.speech,
-      translate,
-      seed: newAttemptSeed(),
-      uid: user?.uid ?? null,
-      results,
+      ...attemptContext(),
     };
     return { options, run: createTestRun(unitTestRunOptions(options)) };
   });

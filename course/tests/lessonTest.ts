@@ -1,7 +1,5 @@
 // A lesson test: what it is made of (the model's questions, or the course's own when no model
 // is configured), how it is graded, and where its score goes.
-import type { TranslationValues } from '../../base/i18n/translate';
-import type { ModelClient } from '../../assistant';
 import { localizedText, type Lesson } from '../lesson';
 import { shuffled } from '../worksheet/shuffle';
 import { buildCourseLessonTest } from './courseTest';
@@ -9,31 +7,19 @@ import { generateLessonTest } from './generatedTest';
 import { seededRandom } from './seededRandom';
 import { gradeQuestion, isRetakeAvailable, lessonTestScore, type LessonScore, type QuestionResult } from './testGrading';
 import type { TestAnswer, TestQuestion } from './testQuestions';
-import type { LessonAttemptKind, SavedLessonScore, TestResultsService } from './testResults';
+import type { LessonAttemptKind, SavedLessonScore } from './testResults';
 import type { RunQuestion, TestRunOptions } from './testRun';
 import { LESSON_TEST } from './testQuestions';
+import type { TestAttemptContext } from './testAttemptContext';
 import { buildVocabularyQuestions } from './vocabularyQuestions';
 
-export interface LessonTestOptions {
+export interface LessonTestOptions extends TestAttemptContext {
   lesson: Lesson;
   /** The lessons before this one in its unit, in full; read only for a test built from the course. */
   earlierLessons(): Promise<readonly Lesson[]>;
-  languageCode: string;
-  /** The learner's language in English, for prompts. */
-  languageName: string;
-  /** Thai written as romanization. */
-  romanized: boolean;
-  /** Null when no language model is configured: the test is built from the course. */
-  model: ModelClient | null;
-  /** Whether a speech service can read a dialogue aloud; without one there is no listening. */
-  speech: boolean;
-  translate: (key: string, values?: TranslationValues) => string;
-  seed: number;
-  /** The signed-in learner and what is stored for this lesson. */
-  uid: string | null;
+  /** What is stored for this lesson. */
   previousScore: number | undefined;
   retakeUsed: boolean;
-  results: TestResultsService;
 }
 
 export interface LessonTestOutcome {

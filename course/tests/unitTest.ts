@@ -1,7 +1,5 @@
 // A unit test: its four sections (three when built from the course or without speech), the
 // grading of its open answers, and the result a pass stores.
-import type { ModelClient } from '../../assistant';
-import type { TranslationValues } from '../../base/i18n/translate';
 import { dayKey } from '../../cloud';
 import { localizedText, type Lesson } from '../lesson';
 import { gradeOpenAnswers, type OpenAnswers } from './answerGrading';
@@ -10,25 +8,16 @@ import { generateUnitListening, generateUnitQuestions } from './generatedTest';
 import { seededRandom } from './seededRandom';
 import { gradeQuestion, unitPassMark, unitPercent, type UnitOutcome } from './testGrading';
 import { questionPoints, UNIT_TEST, type TestAnswer, type TestQuestion, type UnitSection, type UnitSectionId } from './testQuestions';
-import type { TestResultsService } from './testResults';
 import type { RunQuestion, TestRunOptions } from './testRun';
+import type { TestAttemptContext } from './testAttemptContext';
 import { buildVocabularyQuestions } from './vocabularyQuestions';
 
-export interface UnitTestOptions {
+export interface UnitTestOptions extends TestAttemptContext {
   unit: number;
   /** The unit's lessons, in full. */
   lessons: readonly Lesson[];
   /** Every lesson has a test score; otherwise this is a placement test. */
   allLessonsTested: boolean;
-  languageCode: string;
-  languageName: string;
-  romanized: boolean;
-  model: ModelClient | null;
-  speech: boolean;
-  translate: (key: string, values?: TranslationValues) => string;
-  seed: number;
-  uid: string | null;
-  results: TestResultsService;
 }
 
 export interface SectionScore {
