@@ -50,4 +50,5 @@ export { SESSION, useSession, type SessionService, type SessionState, type SignI
 export { PROFILE_PHOTOS, ProfilePhotoError, createProfilePhotoService, decodePicture, type ProfilePhotoService } from './profilePhotos';
 export { avatarChoices, learnerAvatar } from './avatars';
 export { Avatar, AvatarPicture } from './Avatar';
+export { ProfileButton } from './ProfileButton';
 export { LIVE_LEARNER, createLiveLearner, type LiveLearner, type LiveLearnerState } from './liveLearner';

@@ -1,7 +1,7 @@
 import { useStrings } from '../../base/i18n/strings';
 import { useService } from '../../base/services/ServicesProvider';
 import { Icon } from '../../base/ui/Icon';
-import { Avatar, preferredName, SESSION, useSession } from '../../learner';
+import { ProfileButton, SESSION, useSession } from '../../learner';
 import { GlobalSearchBox } from '../../vocabulary/search';
 import styles from './Frame.module.css';
 import { OVERLAYS } from './overlays';
@@ -29,10 +29,7 @@ export function FrameBar() {
           </button>
         )}
         {user && userProfile && (
-          <button type="button" className={styles.avatarButton} aria-label={t('profileOpen')} data-action="open-profile" onClick={() => overlays.openProfile(user.uid)}>
-            <Avatar person={userProfile} />
-            {preferredName(userProfile, t('learner'))}
-          </button>
+          <ProfileButton profile={userProfile} onOpen={() => overlays.openProfile(user.uid)} />
         )}
       </div>
     </header>

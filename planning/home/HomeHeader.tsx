@@ -1,5 +1,5 @@
 import { useStrings } from '../../base/i18n/strings';
-import { Avatar, preferredName, useSession } from '../../learner';
+import { ProfileButton, useSession } from '../../learner';
 import { GlobalSearchBox } from '../../vocabulary/search';
 import styles from './HomeHeader.module.css';
 
@@ -17,12 +17,7 @@ export function HomeHeader({ onOpenProfile }: { onOpenProfile: () => void }) {
       </div>
       <div className={styles.tools}>
         <GlobalSearchBox />
-        {userProfile && (
-          <button type="button" className={styles.profile} aria-label={t('profileOpen')} data-action="open-profile" onClick={onOpenProfile}>
-            <Avatar person={userProfile} />
-            <span className={styles.name}>{preferredName(userProfile, t('learner'))}</span>
-          </button>
-        )}
+        {userProfile && <ProfileButton profile={userProfile} onOpen={onOpenProfile} />}
       </div>
     </header>
   );
